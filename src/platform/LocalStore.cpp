@@ -1,0 +1,142 @@
+#include "platform/LocalStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUuid>
+
+Q_LOGGING_CATEGORY(lcStore, "tallow.platform.store")
+
+namespace {
+QString &overriddenPath()
+{
+    static QString path;
+    return path;
+}
+} // namespace
+
+QString LocalStore::databasePath()
+{
+    if (!overriddenPath().isEmpty())
+        return overriddenPath();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/stores.sqlite");
+}
+
+void LocalStore::setDatabasePath(const QString &path) { overriddenPath() = path; }
+
+std::unique_ptr<LocalStore> LocalStore::open(const QString &name)
+{
+    const QString path = databasePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString connection = QStringLiteral("store-%1-%2").arg(name, QUuid::createUuid().toString(QUuid::Id128));
+    std::unique_ptr<LocalStore> store(new LocalStore(name, connection));
+    bool opened = false;
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        opened = db.open() && store->load();
+        if (!opened)
+            error = db.lastError().text();
+    }
+    if (!opened) {
+        qCWarning(lcStore).noquote() << "cannot open store" << name << "at" << path << ":" << error;
+        return nullptr;
+    }
+    return store;
+}
+
+LocalStore::LocalStore(QString name, QString connection) : m_name(std::move(name)), m_connection(std::move(connection))
+{
+}
+
+LocalStore::~LocalStore()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool LocalStore::load()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS records ("
+                               "store TEXT NOT NULL, key TEXT NOT NULL, body BLOB NOT NULL, "
+                               "PRIMARY KEY (store, key))")))
+        return false;
+    q.prepare(QStringLiteral("SELECT key, body FROM records WHERE store = ?"));
+    q.addBindValue(m_name);
+    if (!q.exec())
+        return false;
+    while (q.next())
+        m_values.insert(q.value(0).toString(), q.value(1).toByteArray());
+    return true;
+}
+
+std::optional<QByteArray> LocalStore::value(const QString &key) const
+{
+    const auto it = m_values.constFind(key);
+    if (it == m_values.cend())
+        return std::nullopt;
+    return *it;
+}
+
+void LocalStore::setValue(const QString &key, const QByteArray &body)
+{
+    m_values.insert(key, body);
+    m_dirty.insert(key);
+}
+
+void LocalStore::remove(const QString &key)
+{
+    if (m_values.remove(key))
+        m_dirty.insert(key);
+}
+
+void LocalStore::clear()
+{
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        m_dirty.insert(it.key());
+    m_values.clear();
+}
+
+bool LocalStore::flush()
+{
+    if (m_dirty.isEmpty())
+        return true;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.isOpen() || !db.transaction()) {
+        qCWarning(lcStore).noquote() << "cannot flush store" << m_name << ":" << db.lastError().text();
+        return false;
+    }
+    QSqlQuery put(db);
+    put.prepare(QStringLiteral("INSERT OR REPLACE INTO records (store, key, body) VALUES (?, ?, ?)"));
+    QSqlQuery drop(db);
+    drop.prepare(QStringLiteral("DELETE FROM records WHERE store = ? AND key = ?"));
+    for (const QString &key : std::as_const(m_dirty)) {
+        const auto it = m_values.constFind(key);
+        QSqlQuery &q = it == m_values.cend() ? drop : put;
+        q.addBindValue(m_name);
+        q.addBindValue(key);
+        if (it != m_values.cend())
+            q.addBindValue(*it);
+        if (!q.exec()) {
+            qCWarning(lcStore).noquote() << "cannot write" << key << "of store" << m_name << ":" << q.lastError().text();
+            db.rollback();
+            return false;
+        }
+    }
+    if (!db.commit()) {
+        qCWarning(lcStore).noquote() << "cannot commit store" << m_name << ":" << db.lastError().text();
+        db.rollback();
+        return false;
+    }
+    m_dirty.clear();
+    return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+Q_DECLARE_LOGGING_CATEGORY(lcStore)
+
+// One named key-value store of record bodies. All stores live in one SQLite
+// database in the app's data folder. Reads come from memory; changes reach the
+// database only with flush(), which writes them in one transaction, so a crash
+// never leaves a half-written store.
+class LocalStore
+{
+public:
+    // The store, or null when the database cannot be opened (logged).
+    static std::unique_ptr<LocalStore> open(const QString &name);
+
+    // The database file; tests point it into a temporary folder.
+    static QString databasePath();
+    static void setDatabasePath(const QString &path);
+
+    ~LocalStore();
+
+    const QString &name() const { return m_name; }
+    std::optional<QByteArray> value(const QString &key) const;
+    QStringList keys() const { return m_values.keys(); }
+    void setValue(const QString &key, const QByteArray &body);
+    void remove(const QString &key);
+    void clear();
+    bool hasUnflushedChanges() const { return !m_dirty.isEmpty(); }
+    bool flush();
+
+private:
+    LocalStore(QString name, QString connection);
+    bool load();
+
+    QString m_name;
+    QString m_connection;
+    QHash<QString, QByteArray> m_values;
+    QSet<QString> m_dirty;
+};

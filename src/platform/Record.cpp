@@ -1,0 +1,130 @@
+#include "platform/Record.h"
+
+#include <QHash>
+#include <QIODevice>
+#include <QTimeZone>
+#include <QtEndian>
+#include <cstring>
+
+namespace {
+QHash<QString, RecordRegistry::Factory> &factories()
+{
+    static QHash<QString, RecordRegistry::Factory> registry;
+    return registry;
+}
+} // namespace
+
+void RecordRegistry::add(const QString &alias, Factory factory) { factories().insert(alias, std::move(factory)); }
+
+std::unique_ptr<Storable> RecordRegistry::make(const QString &alias)
+{
+    const auto it = factories().constFind(alias);
+    return it == factories().cend() ? nullptr : (*it)();
+}
+
+RecordWriter::RecordWriter() : m_stream(&m_bytes, QIODevice::WriteOnly)
+{
+    m_stream.setByteOrder(QDataStream::BigEndian);
+    m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
+}
+
+void RecordWriter::writeUTF(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8.size() > 0xFFFF)
+        throw std::length_error("text too long for a record: " + std::to_string(utf8.size()) + " bytes");
+    m_stream << quint16(utf8.size());
+    m_stream.writeRawData(utf8.constData(), int(utf8.size()));
+}
+
+void RecordWriter::writeRecord(const Storable &record)
+{
+    RecordWriter body;
+    record.writeExternal(body);
+    writeUTF(record.recordAlias());
+    writeInt(qint32(body.bytes().size()));
+    m_stream.writeRawData(body.bytes().constData(), int(body.bytes().size()));
+}
+
+QByteArray RecordWriter::envelope(const Storable &record)
+{
+    RecordWriter out;
+    out.writeRecord(record);
+    return out.bytes();
+}
+
+RecordReader::RecordReader(const QByteArray &bytes) : m_bytes(bytes) {}
+
+void RecordReader::need(qint64 n) const
+{
+    if (n < 0 || remaining() < n)
+        throw RecordError("record ends early");
+}
+
+void RecordReader::requireCount(qint64 count, qint64 minBytesEach) const
+{
+    if (count < 0)
+        throw RecordError("negative count in record");
+    if (count > remaining() / std::max<qint64>(1, minBytesEach))
+        throw RecordError("count in record exceeds the bytes left");
+}
+
+template <class T>
+T RecordReader::readPlain()
+{
+    need(sizeof(T));
+    const T v = qFromBigEndian<T>(m_bytes.constData() + m_pos);
+    m_pos += sizeof(T);
+    return v;
+}
+
+qint32 RecordReader::readInt() { return readPlain<qint32>(); }
+qint16 RecordReader::readShort() { return readPlain<qint16>(); }
+qint8 RecordReader::readByte() { return readPlain<qint8>(); }
+
+double RecordReader::readDouble()
+{
+    const quint64 bits = readPlain<quint64>();
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+QString RecordReader::readUTF()
+{
+    const quint16 n = readPlain<quint16>();
+    need(n);
+    const QString text = QString::fromUtf8(m_bytes.constData() + m_pos, n);
+    m_pos += n;
+    return text;
+}
+
+QDateTime RecordReader::readDate()
+{
+    return QDateTime::fromMSecsSinceEpoch(readPlain<qint64>(), Qt::UTC);
+}
+
+std::unique_ptr<Storable> RecordReader::readRecord()
+{
+    const QString alias = readUTF();
+    const qint32 length = readInt();
+    need(length);
+    std::unique_ptr<Storable> record = RecordRegistry::make(alias);
+    if (!record)
+        throw RecordError("unknown record type " + alias.toStdString());
+    RecordReader body(m_bytes.mid(m_pos, length));
+    m_pos += length;
+    record->readExternal(body);
+    if (!body.atEnd())
+        throw RecordError("record " + alias.toStdString() + " has trailing bytes");
+    return record;
+}
+
+std::unique_ptr<Storable> RecordReader::unwrap(const QByteArray &envelope)
+{
+    RecordReader in(envelope);
+    std::unique_ptr<Storable> record = in.readRecord();
+    if (!in.atEnd())
+        throw RecordError("trailing bytes after record");
+    return record;
+}

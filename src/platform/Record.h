@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+class RecordWriter;
+class RecordReader;
+
+// Thrown by a RecordReader on bytes that cannot be the record it reads. It
+// never leaves the store code: readers of outside data catch it.
+class RecordError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A record of the local stores: a fixed-order body with no version. Nested
+// records carry their alias, so they come back as the type that was written.
+class Storable
+{
+public:
+    virtual ~Storable() = default;
+    virtual QString recordAlias() const = 0;
+    virtual void writeExternal(RecordWriter &out) const = 0;
+    virtual void readExternal(RecordReader &in) = 0;
+};
+
+// The aliases that nested records may name; each record class registers its
+// own factory once.
+class RecordRegistry
+{
+public:
+    using Factory = std::function<std::unique_ptr<Storable>()>;
+    static void add(const QString &alias, Factory factory);
+    static std::unique_ptr<Storable> make(const QString &alias);
+
+    template <class T>
+    static void add()
+    {
+        add(T().recordAlias(), [] { return std::make_unique<T>(); });
+    }
+};
+
+// The stores' serialization: big-endian signed integers, one-byte booleans,
+// texts as a 16-bit byte count and UTF-8 bytes. A nested record is its alias
+// (as a text), a 32-bit body length and the body; a date is the 64-bit
+// milliseconds since the epoch, UTC.
+class RecordWriter
+{
+public:
+    RecordWriter();
+    void writeInt(qint32 v) { m_stream << v; }
+    void writeShort(qint16 v) { m_stream << v; }
+    void writeByte(qint8 v) { m_stream << v; }
+    void writeBoolean(bool v) { m_stream << qint8(v ? 1 : 0); }
+    void writeDouble(double v) { m_stream << v; }
+    // A text longer than 65535 UTF-8 bytes cannot be stored: std::length_error.
+    void writeUTF(const QString &text);
+    void writeDate(const QDateTime &when) { m_stream << qint64(when.toMSecsSinceEpoch()); }
+    void writeRecord(const Storable &record);
+
+    const QByteArray &bytes() const { return m_bytes; }
+
+    static QByteArray envelope(const Storable &record);
+
+private:
+    QByteArray m_bytes;
+    QDataStream m_stream;
+};
+
+class RecordReader
+{
+public:
+    explicit RecordReader(const QByteArray &bytes);
+    qint32 readInt();
+    qint16 readShort();
+    qint8 readByte();
+    bool readBoolean() { return readByte() != 0; }
+    double readDouble();
+    QString readUTF();
+    QDateTime readDate();
+    std::unique_ptr<Storable> readRecord();
+
+    template <class T>
+    std::unique_ptr<T> readRecordOf()
+    {
+        std::unique_ptr<Storable> any = readRecord();
+        if (auto *typed = dynamic_cast<T *>(any.get())) {
+            any.release();
+            return std::unique_ptr<T>(typed);
+        }
+        throw RecordError("nested record of an unexpected type");
+    }
+
+    qint64 remaining() const { return m_bytes.size() - m_pos; }
+    bool atEnd() const { return remaining() == 0; }
+    // Fails unless `count` items of at least `minBytesEach` bytes can follow.
+    void requireCount(qint64 count, qint64 minBytesEach = 1) const;
+
+    static std::unique_ptr<Storable> unwrap(const QByteArray &envelope);
+
+private:
+    void need(qint64 n) const;
+    template <class T>
+    T readPlain();
+
+    QByteArray m_bytes;
+    qint64 m_pos = 0;
+};

@@ -1,0 +1,21 @@
+#include "support/TestSupport.h"
+
+#include "platform/LocalStore.h"
+
+#include <QStandardPaths>
+
+TemporaryProfile::TemporaryProfile()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    LocalStore::setDatabasePath(databasePath());
+}
+
+TemporaryProfile::~TemporaryProfile() { LocalStore::setDatabasePath(QString()); }
+
+QString TemporaryProfile::databasePath() const { return m_dir.filePath(QStringLiteral("stores.sqlite")); }
+
+QString sourceDir()
+{
+    const QByteArray dir = qgetenv("TALLOW_SOURCE_DIR");
+    return dir.isEmpty() ? QStringLiteral(".") : QString::fromLocal8Bit(dir);
+}
