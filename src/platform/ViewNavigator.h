@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/View.h"
+
+#include <QPointer>
+#include <QStackedWidget>
+#include <functional>
+#include <vector>
+
+class QLabel;
+
+// The runtime's view navigator on a QStackedWidget: a stack of screens of
+// which the top one is active. Every change takes effect at once (the covered
+// or popped screen is removed from the stage, the new one added), reports
+// transitionStart at once and transitionEnd TRANSITION_MS later on the clock,
+// while a short slide plays over the change.
+class ViewNavigator : public QStackedWidget
+{
+    Q_OBJECT
+public:
+    using ViewFactory = std::function<View *()>;
+    static constexpr int TRANSITION_MS = 200;
+
+    explicit ViewNavigator(Clock &clock = Clock::ui(), QWidget *parent = nullptr);
+    ~ViewNavigator() override;
+
+    void pushView(ViewFactory factory, const QVariantMap &data = {});
+    void popView();
+    void popToFirstView();
+    void replaceView(ViewFactory factory, const QVariantMap &data = {});
+
+    int length() const { return int(m_stack.size()); }
+    View *activeView() const;
+    bool isTransitioning() const { return m_clock.isPending(m_transitionEnd); }
+
+    // Offers the back key to the active view; pops unless the view cancelled it.
+    // Returns true when the key was used (popped or cancelled by the view).
+    bool handleBackKey();
+
+    // Whether changes slide; tests turn the picture off, the timing stays.
+    void setAnimated(bool animated) { m_animated = animated; }
+
+Q_SIGNALS:
+    void transitionStart();
+    void transitionEnd();
+
+private:
+    struct Entry {
+        ViewFactory factory;
+        QVariantMap data;
+        QPointer<View> view;
+    };
+
+    void cover(Entry &entry);
+    void uncover(Entry &entry);
+    void discard(Entry &entry);
+    void beginTransition(const QPixmap &before, bool forward);
+
+    Clock &m_clock;
+    std::vector<Entry> m_stack;
+    Clock::CallId m_transitionEnd = 0;
+    Clock::CallId m_slide = 0;
+    QLabel *m_overlay = nullptr;
+    bool m_animated = true;
+};
