@@ -20,6 +20,10 @@ public:
     void preventDefault() { if (m_cancelable) m_defaultPrevented = true; }
     bool isDefaultPrevented() const { return m_defaultPrevented; }
 
+    // Keeps the event from the listeners that have not heard it yet.
+    void stopImmediatePropagation() { m_stopped = true; }
+    bool isPropagationStopped() const { return m_stopped; }
+
     // A copy keeps the type and every payload field; fields that hold other
     // events share them. The flags of a copy are false.
     virtual std::shared_ptr<Event> clone() const
@@ -37,6 +41,7 @@ private:
     bool m_bubbles = false;
     bool m_cancelable = false;
     bool m_defaultPrevented = false;
+    bool m_stopped = false;
 };
 
 using EventPtr = std::shared_ptr<Event>;

@@ -43,6 +43,8 @@ bool EventDispatcher::dispatchEvent(Event &event)
     // Deliver to a snapshot, but skip whoever has been removed meanwhile.
     const std::vector<Entry> snapshot = *it;
     for (const Entry &entry : snapshot) {
+        if (event.isPropagationStopped())
+            break;
         if (!m_typeOf.contains(entry.id))
             continue;
         guarded(event.type(), [&] { (*entry.listener)(event); });
