@@ -1,0 +1,6 @@
+#include "events/ApplicationEvent.h"
+
+ApplicationEvent::ApplicationEvent(const QString &type, bool bubbles, bool cancelable)
+    : EventOf(type, bubbles, cancelable)
+{
+}
