@@ -60,7 +60,7 @@ public:
 
     // Phrase mode pushes tile word i onto path cell i, single-letter mode
     // character i of the tile text.
-    void pushWord(TermEntry &entry, const GridPath &path, bool phrase = false);
+    void pushWord(const TermEntry &entry, const GridPath &path, bool phrase = false);
     // Pops every cell of the path in order, then sends one "gridChanged".
     void popWordPath(const GridPath &path);
 

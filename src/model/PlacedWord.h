@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <memory>
 
 class TermEntry;
 
@@ -11,15 +12,15 @@ class TermEntry;
 class PlacedWord
 {
 public:
-    PlacedWord(TermEntry *word, const QList<QPoint> &path);
+    PlacedWord(std::shared_ptr<TermEntry> word, const QList<QPoint> &path);
 
-    TermEntry *word() const { return m_word; }
+    const std::shared_ptr<TermEntry> &word() const { return m_word; }
     const QList<QPoint> &path() const { return m_path; }
 
     // The entry's term.
     QString toString() const;
 
 private:
-    TermEntry *m_word;
+    std::shared_ptr<TermEntry> m_word;
     QList<QPoint> m_path;
 };
