@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 namespace {
-const bool registered = (RecordRegistry::add<PlayerProfile>(), RecordRegistry::add<HashMap<QuizletScoreSet>>(), true);
+const bool registered = (RecordRegistry::add<PlayerProfile>(), true);
 } // namespace
 
 PlayerProfile::PlayerProfile()

@@ -1,7 +1,10 @@
 #include "model/QuizletScoreSet.h"
 
+#include "model/HashMap.h"
+
 namespace {
-const bool registered = (RecordRegistry::add<QuizletScoreSet>(), true);
+// The stored maps are the profile's score sets by term-set id.
+const bool registered = (RecordRegistry::add<QuizletScoreSet>(), RecordRegistry::add<HashMap<QuizletScoreSet>>(), true);
 } // namespace
 
 QuizletScoreSet::QuizletScoreSet(qint32 id, QList<qint32> ratings) : ScoreSet(std::move(ratings)), m_id(id) {}

@@ -31,6 +31,7 @@ bool SOPersistence::ensureOpen() { return m_store || (!m_openTried && load()); }
 void SOPersistence::setProperty(const QString &key, std::shared_ptr<Storable> value)
 {
     ensureOpen();
+    m_readFromStore.remove(key);
     if (value) {
         m_live.insert(key, std::move(value));
         return;
@@ -53,20 +54,35 @@ std::shared_ptr<Storable> SOPersistence::getProperty(const QString &key)
     try {
         std::shared_ptr<Storable> value = RecordReader::unwrap(*bytes);
         m_live.insert(key, value);
+        m_readFromStore.insert(key);
         return value;
     } catch (const std::exception &error) {
-        qCWarning(lcPersistence).noquote() << "record" << key << "of store" << m_name << "cannot be read ("
-                                           << error.what() << "); it is kept as" << corruptKey(key);
-        m_store->setValue(corruptKey(key), *bytes);
-        m_store->remove(key);
+        setAside(key, QString::fromUtf8(error.what()));
         return nullptr;
     }
+}
+
+// The bytes stay on the device under another key, so that the next save of
+// a fresh value does not destroy the only copy.
+void SOPersistence::setAside(const QString &key, const QString &reason)
+{
+    m_live.remove(key);
+    m_readFromStore.remove(key);
+    if (!m_store)
+        return;
+    qCWarning(lcPersistence).noquote() << "record" << key << "of store" << m_name << "cannot be read:" << reason
+                                       << "- it is kept as" << corruptKey(key);
+    const std::optional<QByteArray> bytes = m_store->value(key);
+    if (bytes && !bytes->isEmpty())
+        m_store->setValue(corruptKey(key), *bytes);
+    m_store->remove(key);
 }
 
 void SOPersistence::clear()
 {
     ensureOpen();
     m_live.clear();
+    m_readFromStore.clear();
     if (m_store)
         m_store->clear();
 }

@@ -3,6 +3,7 @@
 #include "platform/Record.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <memory>
 
@@ -35,10 +36,16 @@ public:
     // The live object under the key, read from the store on first request;
     // null when there is none or its record could not be read.
     std::shared_ptr<Storable> getProperty(const QString &key);
+    // The value as a T, or null. A stored record of another type counts as
+    // unreadable and is moved aside like one.
     template <class T>
     std::shared_ptr<T> getPropertyAs(const QString &key)
     {
-        return std::dynamic_pointer_cast<T>(getProperty(key));
+        const std::shared_ptr<Storable> value = getProperty(key);
+        auto typed = std::dynamic_pointer_cast<T>(value);
+        if (value && !typed && m_readFromStore.contains(key))
+            setAside(key, QStringLiteral("it holds a record of another type"));
+        return typed;
     }
 
     void clear();
@@ -51,9 +58,12 @@ public:
 
 private:
     bool ensureOpen();
+    void setAside(const QString &key, const QString &reason);
 
     QString m_name;
     std::unique_ptr<LocalStore> m_store;
     bool m_openTried = false;
     QHash<QString, std::shared_ptr<Storable>> m_live;
+    // Keys whose live object was read from the device, not put by the program.
+    QSet<QString> m_readFromStore;
 };

@@ -1,0 +1,253 @@
+#include "controller/ProfileDataManager.h"
+#include "model/HighScoreEntry.h"
+#include "platform/LocalStore.h"
+#include "support/TestSupport.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString profileKey = QStringLiteral("profile_default");
+
+QByteArray bodyOf(const Storable &record)
+{
+    RecordWriter out;
+    record.writeExternal(out);
+    return out.bytes();
+}
+
+// What the device holds under a key of the profile store.
+std::optional<QByteArray> onDevice(const QString &key)
+{
+    return LocalStore::open(ProfileDataManager::STORE_NAME)->value(key);
+}
+
+void putOnDevice(const QString &key, const QByteArray &bytes)
+{
+    auto store = LocalStore::open(ProfileDataManager::STORE_NAME);
+    store->setValue(key, bytes);
+    QVERIFY(store->flush());
+}
+
+PlayerProfile &restart()
+{
+    ProfileDataManager::resetForTests();
+    return ProfileDataManager::instance().currentProfile();
+}
+
+class CountingStorable : public Storable
+{
+public:
+    QString recordAlias() const override { return QStringLiteral("CountingStorable"); }
+    void writeExternal(RecordWriter &out) const override { out.writeInt(value); }
+    void readExternal(RecordReader &in) override { value = in.readInt(); }
+    qint32 value = 0;
+};
+
+} // namespace
+
+class TestProfile : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TemporaryProfile> m_folder;
+
+private Q_SLOTS:
+    void initTestCase() { RecordRegistry::add<CountingStorable>(); }
+    void init()
+    {
+        m_folder = std::make_unique<TemporaryProfile>();
+        ProfileDataManager::resetForTests();
+    }
+    void cleanup()
+    {
+        ProfileDataManager::resetForTests();
+        m_folder.reset();
+    }
+
+    void firstStartGivesDefaultsAndWritesNothing()
+    {
+        PlayerProfile &profile = ProfileDataManager::instance().currentProfile();
+        profile.settings().setApplicationLaunchCount(profile.settings().applicationLaunchCount() + 1);
+        QCOMPARE(&ProfileDataManager::instance().currentProfile(), &profile);
+        QCOMPARE(profile.name(), QStringLiteral("default"));
+        QCOMPARE(profile.coins(), 0);
+        QCOMPARE(profile.settings().applicationLaunchCount(), 1);
+        QCOMPARE(profile.scoreSets().length(), 0);
+        QCOMPARE(profile.selectedTermSets().size(), 0);
+        QVERIFY(!onDevice(profileKey));
+
+        QVERIFY(ProfileDataManager::instance().save());
+        QVERIFY(onDevice(profileKey));
+        QCOMPARE(restart().settings().applicationLaunchCount(), 1);
+    }
+
+    void profileStoredFormIsExact()
+    {
+        PlayerProfile profile;
+        profile.setCoins(77);
+        profile.addSelectedTermset(42);
+        profile.addSelectedTermset(7);
+        profile.timedHighScores().getHighscoreForTermsets(profile.selectedTermSets());
+
+        RecordWriter expected;
+        expected.writeUTF(QStringLiteral("default"));
+        expected.writeInt(77);
+        expected.writeRecord(profile.settings());
+        expected.writeRecord(profile.scoreSets());
+        expected.writeRecord(profile.timedHighScores());
+        expected.writeRecord(profile.livesHighScores());
+        const QByteArray fields = QByteArray::fromHex("00000002" "00000007" "0000002a");
+        QCOMPARE(bodyOf(profile), expected.bytes() + fields);
+        QVERIFY(bodyOf(profile).startsWith(QByteArray::fromHex("0007") + "default" + QByteArray::fromHex("0000004d")));
+    }
+
+    void everyFieldSurvivesFlushAndRestart()
+    {
+        PlayerProfile &profile = ProfileDataManager::instance().currentProfile();
+        profile.setCoins(1234);
+        profile.settings().setGameplayMode(QStringLiteral("Timed_plus_Lives"));
+        profile.settings().setDefaultWordRating(3);
+        profile.addScore(101, std::make_shared<QuizletScoreSet>(101, QList<qint32>{0, 1, 2, 3}));
+        profile.addScore(7, std::make_shared<QuizletScoreSet>(7, QList<qint32>{2, 2}));
+        profile.addSelectedTermset(101);
+        profile.addSelectedTermset(7);
+        profile.timedHighScores().getHighscoreForTermsets(profile.selectedTermSets())->setTodaysBest(88);
+        const QByteArray before = bodyOf(profile);
+        QVERIFY(ProfileDataManager::instance().save());
+
+        PlayerProfile &read = restart();
+        QVERIFY(&read != &profile);
+        QCOMPARE(bodyOf(read), before);
+        QCOMPARE(read.getScore(101)->entryScores(), QList<qint32>({0, 1, 2, 3}));
+        QCOMPARE(read.getScore(7)->id(), 7);
+        QCOMPARE(read.selectedTermSets().ids(), QList<qint32>({7, 101}));
+        QCOMPARE(read.activeHighScoreTable().entries().first()->highScore(), 88);
+        QCOMPARE(read.settings().gameplayMode(), QStringLiteral("Timed_plus_Lives"));
+    }
+
+    void selectionEditsAreIdempotent()
+    {
+        PlayerProfile profile;
+        profile.addSelectedTermset(42);
+        profile.addSelectedTermset(7);
+        profile.addSelectedTermset(42);
+        QCOMPARE(profile.selectedTermSets().ids(), QList<qint32>({42, 7}));
+        profile.removeSelectedTermset(99);
+        QCOMPARE(profile.selectedTermSets().ids(), QList<qint32>({42, 7}));
+        profile.removeSelectedTermset(42);
+        QCOMPARE(profile.selectedTermSets().ids(), QList<qint32>({7}));
+        profile.clearSelectedTermset();
+        QCOMPARE(profile.selectedTermSets().size(), 0);
+    }
+
+    void scoresByTermSetId()
+    {
+        PlayerProfile profile;
+        try {
+            profile.getScore(7);
+            QFAIL("a missing score set was found");
+        } catch (const std::logic_error &error) {
+            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("trying to get non-existent score for QTS id7"));
+        }
+        const auto old = std::make_shared<QuizletScoreSet>(7, QList<qint32>{0, 0});
+        profile.addScore(7, old);
+        const auto fresh = std::make_shared<QuizletScoreSet>(7, QList<qint32>{2, 2, 2});
+        profile.addScore(7, fresh);
+        QCOMPARE(profile.getScore(7), fresh);
+        QCOMPARE(profile.scoreSets().length(), 1);
+
+        PlayerProfile lives;
+        lives.settings().setGameplayMode(PlayerProfile::LIVES_GAMEPLAY_MODE);
+        QCOMPARE(&lives.activeHighScoreTable(), &lives.livesHighScores());
+        QCOMPARE(&profile.activeHighScoreTable(), &profile.timedHighScores());
+    }
+
+    void unreadableProfileIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        PlayerProfile profile;
+        profile.setCoins(5);
+        profile.addScore(3, std::make_shared<QuizletScoreSet>(3, QList<qint32>{1, 2}));
+        profile.addSelectedTermset(3);
+        const QByteArray good = RecordWriter::envelope(profile);
+        for (int cut = 1; cut < good.size(); cut += 7)
+            QTest::addRow("cut at %d", cut) << good.left(cut);
+        QTest::newRow("garbage") << QByteArray("not a record at all");
+        QTest::newRow("trailing byte") << good + '\0';
+        QByteArray huge = good;
+        huge.replace(huge.size() - 8, 4, QByteArray::fromHex("7fffffff"));
+        QTest::newRow("huge selection count") << huge;
+        QTest::newRow("another record type") << RecordWriter::envelope(Settings());
+    }
+    void unreadableProfileIsKeptAside()
+    {
+        QFETCH(QByteArray, stored);
+        putOnDevice(profileKey, stored);
+        PlayerProfile &profile = restart();
+        QCOMPARE(profile.coins(), 0);
+        QCOMPARE(profile.scoreSets().length(), 0);
+        QVERIFY(ProfileDataManager::instance().save());
+        QCOMPARE(onDevice(SOPersistence::corruptKey(profileKey)), stored);
+        QCOMPARE(onDevice(profileKey), RecordWriter::envelope(profile));
+    }
+
+    void aSummarySetIsNeverWritten()
+    {
+        PlayerProfile &profile = ProfileDataManager::instance().currentProfile();
+        profile.setCoins(3);
+        QVERIFY(ProfileDataManager::instance().save());
+        const auto summary = std::make_shared<QuizletScoreSet>(9);
+        summary->setSummary(1, 1, 1, 1);
+        profile.addScore(9, summary);
+        profile.setCoins(4);
+        QVERIFY(!ProfileDataManager::instance().save());
+        QCOMPARE(restart().coins(), 3);
+    }
+
+    void aStoreThatCannotOpenKeepsTheProfileInMemory()
+    {
+        QTemporaryFile blocker;
+        QVERIFY(blocker.open());
+        LocalStore::setDatabasePath(blocker.fileName() + QStringLiteral("/stores.sqlite"));
+        ProfileDataManager &manager = ProfileDataManager::instance();
+        PlayerProfile &profile = manager.currentProfile();
+        profile.setCoins(10);
+        QVERIFY(!manager.load());
+        QCOMPARE(&manager.currentProfile(), &profile);
+        QCOMPARE(manager.currentProfile().coins(), 10);
+        QVERIFY(!manager.save());
+    }
+
+    void persistenceHoldsLiveObjects()
+    {
+        SOPersistence store(QStringLiteral("Other"));
+        QVERIFY(!store.isOpened());
+        QVERIFY(!store.getProperty(QStringLiteral("a")));
+        QVERIFY(store.isOpened());
+        auto value = std::make_shared<CountingStorable>();
+        store.setProperty(QStringLiteral("a"), value);
+        value->value = 5;
+        QCOMPARE(store.getPropertyAs<CountingStorable>(QStringLiteral("a")), value);
+        QVERIFY(!store.getPropertyAs<PlayerProfile>(QStringLiteral("a")));
+        QVERIFY(store.save());
+        value->value = 6;
+        {
+            SOPersistence again(QStringLiteral("Other"));
+            QCOMPARE(again.getPropertyAs<CountingStorable>(QStringLiteral("a"))->value, 5);
+            QVERIFY(!again.getProperty(profileKey));
+        }
+        store.setProperty(QStringLiteral("a"), nullptr);
+        QVERIFY(!store.getProperty(QStringLiteral("a")));
+        QVERIFY(store.save());
+        SOPersistence after(QStringLiteral("Other"));
+        QVERIFY(!after.getProperty(QStringLiteral("a")));
+        after.setProperty(QStringLiteral("b"), std::make_shared<CountingStorable>());
+        after.clear();
+        QVERIFY(!after.getProperty(QStringLiteral("b")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProfile)
+#include "tst_profile.moc"
