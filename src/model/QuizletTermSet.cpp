@@ -1,0 +1,120 @@
+#include "model/QuizletTermSet.h"
+
+#include "controller/ProfileDataManager.h"
+#include "model/StoredText.h"
+
+#include <QLoggingCategory>
+#include <stdexcept>
+
+namespace {
+Q_LOGGING_CATEGORY(lcTermSet, "tallow.model.termsets")
+
+const bool registered = (RecordRegistry::add<QuizletTermSet>(), true);
+
+// The least a stored entry takes: its key, an envelope (alias count and body
+// length) and a body of an index and four empty texts.
+constexpr qint64 MIN_STORED_ENTRY_BYTES = 4 + 6 + 12;
+} // namespace
+
+QuizletTermSet::QuizletTermSet(std::shared_ptr<QuizletSetData> header) { setSet(std::move(header)); }
+
+QuizletTermSet::~QuizletTermSet() = default;
+
+void QuizletTermSet::setSet(std::shared_ptr<QuizletSetData> header)
+{
+    if (m_set == header)
+        return;
+    disconnect(m_headerConnection);
+    m_set = std::move(header);
+    if (m_set)
+        m_headerConnection = connect(m_set.get(), &QuizletSetData::changed, this, &TermSet::nameChanged);
+    Q_EMIT setChanged();
+    Q_EMIT nameChanged();
+}
+
+QString QuizletTermSet::name() const { return m_set ? m_set->name() : QString(); }
+
+void QuizletTermSet::setName(const QString &name)
+{
+    if (name == this->name())
+        return;
+    throw std::logic_error("Name is read only in QTS");
+}
+
+QString QuizletTermSet::lang_terms() const { return m_set ? m_set->lang_terms() : QString(); }
+
+QString QuizletTermSet::lang_definitions() const { return m_set ? m_set->lang_definitions() : QString(); }
+
+int QuizletTermSet::termCount() const
+{
+    if (entries().length() > 0)
+        return entries().length();
+    return m_set ? m_set->term_count() : 0;
+}
+
+void QuizletTermSet::initializeScores()
+{
+    const qint32 rating = ProfileDataManager::instance().currentProfile().settings().defaultWordRating();
+    setScores(std::make_shared<QuizletScoreSet>(quizletID(), QList<qint32>(entries().length(), rating)));
+}
+
+std::shared_ptr<QuizletScoreSet> QuizletTermSet::quizletScores() const
+{
+    return std::dynamic_pointer_cast<QuizletScoreSet>(scores());
+}
+
+void QuizletTermSet::writeExternal(RecordWriter &out) const
+{
+    if (m_set)
+        out.writeRecord(*m_set);
+    else
+        out.writeRecord(QuizletSetData());
+    StoredText::write(out, name());
+    out.writeInt(qint32(entries().length()));
+    const auto &keys = entries().keys();
+    const auto &values = entries().values();
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        out.writeInt(qint32(keys[i].toString().toInt()));
+        out.writeRecord(*values[i]);
+    }
+}
+
+void QuizletTermSet::readExternal(RecordReader &in)
+{
+    m_damaged = false;
+    try {
+        std::shared_ptr<QuizletSetData> header = in.readRecordOf<QuizletSetData>();
+        const bool headerDamaged = header->isDamaged();
+        setSet(std::move(header));
+        if (headerDamaged)
+            throw RecordError("its header is damaged");
+        setName(in.readUTF());
+        const qint32 count = in.readInt();
+        in.requireCount(count, MIN_STORED_ENTRY_BYTES);
+        for (qint32 i = 0; i < count; ++i) {
+            const qint32 key = in.readInt();
+            std::shared_ptr<TermEntry> entry = in.readRecordOf<TermEntry>();
+            if (entry->isDamaged())
+                throw RecordError("entry " + std::to_string(key) + " is damaged");
+            adoptEntry(key, std::move(entry));
+        }
+    } catch (const std::exception &error) {
+        qCWarning(lcTermSet) << "record of set" << quizletID() << "is damaged (" << error.what() << "); it keeps"
+                             << entries().length() << "entries";
+        m_damaged = true;
+        while (!in.atEnd())
+            in.readByte();
+    }
+    takeScoresFromProfile();
+}
+
+void QuizletTermSet::takeScoresFromProfile()
+{
+    m_scoresMissing = false;
+    try {
+        setScores(ProfileDataManager::instance().currentProfile().getScore(quizletID()));
+    } catch (const std::logic_error &error) {
+        qCWarning(lcTermSet) << "set" << quizletID() << "has no ratings:" << error.what();
+        m_scoresMissing = true;
+    }
+}

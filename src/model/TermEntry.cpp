@@ -1,0 +1,187 @@
+#include "model/TermEntry.h"
+
+#include "controller/ProfileDataManager.h"
+#include "model/StoredText.h"
+#include "model/TermSet.h"
+
+#include <QLoggingCategory>
+#include <stdexcept>
+
+namespace {
+Q_LOGGING_CATEGORY(lcTermEntry, "tallow.model.termsets")
+
+const bool registered = (RecordRegistry::add<TermEntry>(), true);
+
+// The characters that never reach a word tile.
+bool isStrippedSymbol(QChar c)
+{
+    switch (c.unicode()) {
+    case ',': case '.': case '"': case '`': case '|': case '&':
+    case '(': case ')': case '[': case ']': case '{': case '}':
+    case '<': case '>': case '?': case '!': case '/': case '\\':
+    case 0x00BF: // inverted question mark
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+TermEntry::TermEntry() = default;
+
+TermEntry::TermEntry(const QString &term, const QString &definition, const QString &image)
+    : m_term(term), m_definition(definition), m_image(image), m_gridTermInitial(term)
+{
+    gridTerm();
+}
+
+TermEntry::~TermEntry() = default;
+
+void TermEntry::setIndex(int index)
+{
+    if (m_index == index)
+        return;
+    m_index = index;
+    Q_EMIT indexChanged();
+    Q_EMIT scoreChanged();
+}
+
+void TermEntry::setDefinition(const QString &definition)
+{
+    if (m_definition == definition)
+        return;
+    m_definition = definition;
+    Q_EMIT definitionChanged();
+}
+
+void TermEntry::setImage(const QString &image)
+{
+    if (m_image == image)
+        return;
+    m_image = image;
+    Q_EMIT imageChanged();
+}
+
+bool TermEntry::hasImage(const QString &image) { return !image.isEmpty() && image != NO_IMAGE; }
+
+bool TermEntry::useSentences()
+{
+    return !ProfileDataManager::instance().currentProfile().settings().useSingleLetterModeForLandscape();
+}
+
+QStringList TermEntry::phraseWords(const QString &term)
+{
+    QString kept;
+    kept.reserve(term.size());
+    for (const QChar c : term) {
+        if (!isStrippedSymbol(c))
+            kept.append(c);
+    }
+    return kept.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QString TermEntry::singleLetters(const QString &term)
+{
+    QString letters = term;
+    letters.remove(QLatin1Char(' '));
+    return letters.toLower();
+}
+
+void TermEntry::computeTiles(TileMode mode) const
+{
+    if (mode == TileMode::Phrase) {
+        m_words = phraseWords(m_term);
+        m_wordsComputed = true;
+        m_gridTerm = m_words.join(QLatin1Char(' '));
+    } else {
+        m_gridTerm = singleLetters(m_term);
+    }
+    m_tilesFor = mode;
+}
+
+QString TermEntry::gridTerm() const
+{
+    const TileMode mode = useSentences() ? TileMode::Phrase : TileMode::Letters;
+    if (mode != m_tilesFor)
+        computeTiles(mode);
+    return m_gridTerm;
+}
+
+QStringList TermEntry::gridTermSentence() const
+{
+    if (!m_wordsComputed) {
+        m_words = phraseWords(m_term);
+        m_wordsComputed = true;
+    }
+    return m_words;
+}
+
+int TermEntry::symbolsCount() const
+{
+    if (useSentences())
+        return int(gridTermSentence().size());
+    return int(gridTerm().size());
+}
+
+QString TermEntry::getSymbolByIndex(int i) const
+{
+    if (useSentences())
+        return gridTermSentence().value(i);
+    const QString letters = gridTerm();
+    return i >= 0 && i < letters.size() ? QString(letters.at(i)) : QString();
+}
+
+int TermEntry::getSentenceTotalScore() const
+{
+    if (useSentences())
+        return int(gridTermSentence().size()) * SCORE_PER_SENTENCE;
+    return int(gridTerm().size());
+}
+
+int TermEntry::score() const
+{
+    const ScoreSet *scores = m_owner ? m_owner->scores().get() : nullptr;
+    if (!scores)
+        return 0;
+    return scores->entryScores().value(m_index, 0);
+}
+
+void TermEntry::setScore(int rating)
+{
+    ScoreSet *scores = m_owner ? m_owner->scores().get() : nullptr;
+    if (!scores)
+        throw std::logic_error("Term entry has no rating list to store its rating in");
+    scores->setScore(m_index, rating);
+    Q_EMIT scoreChanged();
+}
+
+void TermEntry::writeExternal(RecordWriter &out) const
+{
+    out.writeInt(m_index);
+    StoredText::write(out, m_definition);
+    StoredText::write(out, m_term);
+    StoredText::write(out, hasImage() ? m_image : NO_IMAGE);
+    StoredText::write(out, m_gridTermInitial);
+}
+
+void TermEntry::readExternal(RecordReader &in)
+{
+    m_damaged = false;
+    try {
+        m_index = in.readInt();
+        m_definition = in.readUTF();
+        m_term = in.readUTF();
+        m_image = in.readUTF();
+        m_gridTermInitial = in.readUTF();
+    } catch (const RecordError &error) {
+        qCWarning(lcTermEntry) << "term entry record" << m_index << "is damaged:" << error.what();
+        m_damaged = true;
+        // What is left cannot be this entry; taking it keeps the enclosing
+        // reader in step.
+        while (!in.atEnd())
+            in.readByte();
+    }
+    m_tilesFor = TileMode::None;
+    m_wordsComputed = false;
+    gridTerm();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "model/HashMap.h"
+#include "model/ScoreSet.h"
+#include "model/TermEntry.h"
+#include "platform/EventDispatcher.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+// A list of terms with what does not depend on where it came from: the name,
+// the entries by index, the ratings (kept in the profile, not in the set's
+// record) and the selection flag of the list rows. Every set in the game is a
+// QuizletTermSet.
+class TermSet : public QObject, public EventDispatcher
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(bool checked READ checked WRITE setChecked NOTIFY checkedChanged)
+    Q_PROPERTY(int termCount READ termCount NOTIFY entriesChanged)
+public:
+    // Sent by totalWordScores() after the rating totals were recounted.
+    static inline const QString TOTALS_CHANGED = QStringLiteral("totalsChanged");
+
+    TermSet();
+    ~TermSet() override;
+
+    virtual QString name() const { return m_name; }
+    virtual void setName(const QString &name);
+
+    // Entry index to entry, in insertion order; an entry's index is its key
+    // and its position in the rating list.
+    HashMap<TermEntry> &entries() { return *m_entries; }
+    const HashMap<TermEntry> &entries() const { return *m_entries; }
+
+    // One rating per entry index; null until the set is saved or restored.
+    const std::shared_ptr<ScoreSet> &scores() const { return m_scores; }
+    void setScores(std::shared_ptr<ScoreSet> scores);
+
+    bool checked() const { return m_checked; }
+    void setChecked(bool checked);
+
+    virtual QString lang_terms() const { return QStringLiteral("en"); }
+    virtual QString lang_definitions() const { return QStringLiteral("en"); }
+    virtual int termCount() const { return m_entries->length(); }
+
+    // Appends an entry made from the texts, under the next free index.
+    std::shared_ptr<TermEntry> addWord(const QString &term, const QString &definition,
+                                       const QString &image = QString());
+    // Drops every entry for a new, empty collection (a download refills it).
+    void resetWords();
+    // Recounts the rating totals, then sends "totalsChanged".
+    void totalWordScores();
+    // True when the set has no entries or any entry is not green.
+    bool anyImperfect() const;
+
+Q_SIGNALS:
+    void nameChanged();
+    void entriesChanged();
+    void scoresChanged();
+    void checkedChanged();
+
+protected:
+    // Puts an entry read from a record under its stored key.
+    void adoptEntry(const HashKey &key, std::shared_ptr<TermEntry> entry);
+
+private:
+    QString m_name;
+    std::unique_ptr<HashMap<TermEntry>> m_entries;
+    std::shared_ptr<ScoreSet> m_scores;
+    bool m_checked = false;
+};
