@@ -84,6 +84,11 @@ public:
 // A map from keys to shared values that also keeps its pairs in insertion
 // order, as the parallel lists keys() and values(). An absent (null) value
 // counts as no value.
+//
+// A map of records is itself a record. All maps share the alias "HashMap",
+// and the registry reads that alias as the profile's map of QuizletScoreSet;
+// an owner that keeps a map of other records writes its body inline, with
+// writeExternal/readExternal, rather than as a nested record.
 template <class T>
 class HashMap : public HashMapBase, public hashmap_detail::Record<T>
 {
