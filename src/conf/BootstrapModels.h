@@ -1,0 +1,10 @@
+#pragma once
+
+class Injector;
+
+// Maps the application model.
+class BootstrapModels
+{
+public:
+    explicit BootstrapModels(Injector &injector);
+};
