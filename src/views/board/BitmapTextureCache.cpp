@@ -1,0 +1,52 @@
+#include "views/board/BitmapTextureCache.h"
+
+#include "assets/vector/VectorArt.h"
+#include "views/board/ZaviruDorIroz3O.h"
+
+#include <QPainter>
+#include <stdexcept>
+
+BitmapTextureCache &BitmapTextureCache::instance()
+{
+    static BitmapTextureCache cache;
+    return cache;
+}
+
+SceneTexturePtr BitmapTextureCache::store(const QString &key, const QImage &image)
+{
+    auto texture = std::make_shared<SceneTexture>(image);
+    m_textures.insert(key, texture);
+    return texture;
+}
+
+SceneTexturePtr BitmapTextureCache::addTexture(const QString &key, const QImage &bitmap)
+{
+    return store(key, bitmap);
+}
+
+SceneTexturePtr BitmapTextureCache::addTexture(const QString &key, const VectorArt &art, qreal width, qreal height)
+{
+    const int side = ZaviruDorIroz3O::TEXTURE_UPSAMPLE_SIZE;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.scale(side / width, side / height);
+        art.render(painter, QRectF(0, 0, width, height));
+    }
+    return store(key, image);
+}
+
+SceneTexturePtr BitmapTextureCache::getTextureByKey(const QString &key) const
+{
+    const auto it = m_textures.constFind(key);
+    if (it == m_textures.constEnd())
+        throw std::logic_error(("No texture with key:" + key).toStdString());
+    return *it;
+}
+
+SceneMaterialPtr BitmapTextureCache::getTextureMaterialByKey(const QString &key, bool premultipliedAlpha,
+                                                             bool alphaBlending) const
+{
+    return std::make_shared<SceneMaterial>(getTextureByKey(key), premultipliedAlpha, alphaBlending);
+}
