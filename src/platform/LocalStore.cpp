@@ -124,8 +124,9 @@ bool LocalStore::flush()
         QSqlQuery &q = it == m_values.cend() ? drop : put;
         q.addBindValue(m_name);
         q.addBindValue(key);
+        // An empty body is still a body: bind it as a non-null blob.
         if (it != m_values.cend())
-            q.addBindValue(*it);
+            q.addBindValue(it->isNull() ? QByteArray("", 0) : *it);
         if (!q.exec()) {
             qCWarning(lcStore).noquote() << "cannot write" << key << "of store" << m_name << ":" << q.lastError().text();
             db.rollback();
