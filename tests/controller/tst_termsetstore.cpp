@@ -1,0 +1,280 @@
+#include "controller/ProfileDataManager.h"
+#include "controller/TermsetDataManager.h"
+#include "platform/LocalStore.h"
+#include "support/TestSupport.h"
+
+#include <QtTest>
+
+namespace {
+PlayerProfile &profile() { return ProfileDataManager::instance().currentProfile(); }
+
+// A set saved the way the installing commands save one: fresh ratings in the
+// profile, then the set into the store.
+std::shared_ptr<QuizletTermSet> saveSet(qint32 id, int terms = 2)
+{
+    auto header = std::make_shared<QuizletSetData>();
+    header->setId(id);
+    header->setName(QStringLiteral("Set %1").arg(id));
+    header->setTerm_count(terms);
+    auto set = std::make_shared<QuizletTermSet>(header);
+    for (int i = 0; i < terms; ++i)
+        set->addWord(QStringLiteral("term %1 of %2").arg(i).arg(id), QStringLiteral("definition %1").arg(i));
+    set->initializeScores();
+    profile().addScore(id, set->quizletScores());
+    TermsetDataManager::getInstance().cacheTermSet(set);
+    return set;
+}
+
+void saveBoth()
+{
+    ProfileDataManager::instance().save();
+    TermsetDataManager::getInstance().saveCache();
+}
+
+// As at a new start of the app: both stores are read again from storage.
+void restart()
+{
+    TermsetDataManager::resetForTests();
+    ProfileDataManager::resetForTests();
+    ProfileDataManager::instance().load();
+    TermsetDataManager::getInstance().loadCachedTermSets();
+}
+
+std::optional<QByteArray> storedBytes(const QString &key)
+{
+    const auto store = LocalStore::open(TermsetDataManager::STORE_NAME);
+    return store ? store->value(key) : std::nullopt;
+}
+
+void putStoredBytes(const QString &key, const QByteArray &bytes)
+{
+    const auto store = LocalStore::open(TermsetDataManager::STORE_NAME);
+    QVERIFY(store);
+    store->setValue(key, bytes);
+    QVERIFY(store->flush());
+}
+
+QList<qint32> idsOf(const TermsetDataManager::TermSetList &sets)
+{
+    QList<qint32> ids;
+    for (const auto &set : sets)
+        ids.append(set->quizletID());
+    return ids;
+}
+} // namespace
+
+class TestTermsetStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_profile = std::make_unique<TemporaryProfile>();
+        restart();
+    }
+    void cleanup()
+    {
+        TermsetDataManager::resetForTests();
+        ProfileDataManager::resetForTests();
+        m_profile.reset();
+    }
+
+    void firstStartIsEmpty()
+    {
+        QCOMPARE(TermsetDataManager::getInstance().cachedTermsetCount(), 0);
+        QVERIFY(TermsetDataManager::getInstance().lastSelectedTermSetsList().isEmpty());
+        QVERIFY(TermsetDataManager::getInstance().isStoreWritable());
+    }
+
+    void savedSetsComeBackWithTheirRatings()
+    {
+        saveSet(300, 3)->entries().getEntry(2)->setScore(3);
+        saveSet(25);
+        saveBoth();
+        restart();
+
+        TermsetDataManager &store = TermsetDataManager::getInstance();
+        QCOMPARE(store.cachedTermsetCount(), 2);
+        const auto set = store.cachedTermSets().getEntry(300);
+        QVERIFY(set);
+        QCOMPARE(set->name(), QStringLiteral("Set 300"));
+        QCOMPARE(set->entries().length(), 3);
+        QCOMPARE(set->entries().getEntry(1)->term(), QStringLiteral("term 1 of 300"));
+        QCOMPARE(set->entries().getEntry(2)->score(), 3);
+        QCOMPARE(set->entries().getEntry(0)->score(), 2);
+        // The set reads and writes the profile's own rating list.
+        QCOMPARE(set->quizletScores(), profile().getScore(300));
+        QVERIFY(!set->checked());
+    }
+
+    void nothingReachesStorageBeforeSaveCache()
+    {
+        saveSet(5);
+        ProfileDataManager::instance().save();
+        QVERIFY(!storedBytes(TermsetDataManager::CACHED_TERMSETS));
+        TermsetDataManager::getInstance().saveCache();
+        QVERIFY(storedBytes(TermsetDataManager::CACHED_TERMSETS));
+    }
+
+    void cachingAKnownIdKeepsTheSavedSet()
+    {
+        const auto first = saveSet(8, 2);
+        auto header = std::make_shared<QuizletSetData>();
+        header->setId(8);
+        auto other = std::make_shared<QuizletTermSet>(header);
+        TermsetDataManager::getInstance().cacheTermSet(other);
+        QCOMPARE(TermsetDataManager::getInstance().cachedTermSets().getEntry(8), first);
+        QCOMPARE(TermsetDataManager::getInstance().cachedTermSets().getEntry(8)->entries().length(), 2);
+        QCOMPARE(TermsetDataManager::getInstance().cachedTermsetCount(), 1);
+    }
+
+    void removedSetLeavesItsRatings()
+    {
+        const auto set = saveSet(11);
+        saveSet(12);
+        profile().addSelectedTermset(11);
+        TermsetDataManager::getInstance().removeFromCache(*set);
+        QCOMPARE(TermsetDataManager::getInstance().cachedTermsetCount(), 1);
+        saveBoth();
+        restart();
+        QCOMPARE(idsOf(TermsetDataManager::getInstance().getVerifiedCachedTermSets()), (QList<qint32>{12}));
+        QVERIFY(profile().scoreSets().ContainsKey(11));
+        QVERIFY(profile().selectedTermSets().contains(11));
+    }
+
+    void selectionInTheGivenOrder()
+    {
+        saveSet(10);
+        saveSet(20);
+        saveSet(30);
+        TermsetDataManager &store = TermsetDataManager::getInstance();
+        const auto selected = store.selectAndReturnTermsetsSet({30, 10, 99});
+        QCOMPARE(idsOf(selected), (QList<qint32>{30, 10}));
+        QVERIFY(selected.at(0)->checked());
+        QVERIFY(selected.at(1)->checked());
+        QVERIFY(!store.cachedTermSets().getEntry(20)->checked());
+        QCOMPARE(idsOf(store.lastSelectedTermSetsList()), (QList<qint32>{30, 10}));
+        // Earlier marks stay.
+        store.selectAndReturnTermsetsSet({20});
+        QVERIFY(store.cachedTermSets().getEntry(30)->checked());
+    }
+
+    void verifiedListInNumericOrder()
+    {
+        saveSet(300);
+        saveSet(25);
+        saveSet(1000);
+        QCOMPARE(idsOf(TermsetDataManager::getInstance().getVerifiedCachedTermSets()),
+                 (QList<qint32>{25, 300, 1000}));
+        saveBoth();
+        restart();
+        QCOMPARE(idsOf(TermsetDataManager::getInstance().getVerifiedCachedTermSets()),
+                 (QList<qint32>{25, 300, 1000}));
+    }
+
+    void setWithoutRatingsKeepsTheWholeStoreUntouched()
+    {
+        saveSet(1);
+        saveSet(2);
+        saveBoth();
+        const QByteArray before = *storedBytes(TermsetDataManager::CACHED_TERMSETS);
+
+        // The profile loses the ratings of set 2 (as after a profile that could not be read).
+        profile().scoreSets().remove(2);
+        ProfileDataManager::instance().save();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("set 2 has no ratings.*trying to get non-existent score for QTS id2"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("saved set 2 has no ratings in the profile"));
+        restart();
+
+        TermsetDataManager &store = TermsetDataManager::getInstance();
+        QCOMPARE(store.cachedTermsetCount(), 0);
+        QVERIFY(!store.isStoreWritable());
+        // Sets installed in this run are playable but not stored.
+        saveSet(3);
+        QCOMPARE(store.cachedTermsetCount(), 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("left untouched in this run; nothing saved"));
+        saveBoth();
+        QCOMPARE(*storedBytes(TermsetDataManager::CACHED_TERMSETS), before);
+        QVERIFY(!storedBytes(SOPersistence::corruptKey(TermsetDataManager::CACHED_TERMSETS)));
+
+        // Once the profile has the ratings again, the saved sets are back.
+        profile().addScore(2, std::make_shared<QuizletScoreSet>(2, QList<qint32>{0, 0}));
+        ProfileDataManager::instance().save();
+        restart();
+        QCOMPARE(idsOf(TermsetDataManager::getInstance().getVerifiedCachedTermSets()), (QList<qint32>{1, 2}));
+    }
+
+    void unreadableStoreIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("garbage") << QByteArray("\x00\x05hello world", 13);
+        QTest::newRow("unknown record") << QByteArray("\x00\x03Zzz\x00\x00\x00\x00", 9);
+        QTest::newRow("huge set count") << QByteArray("\x00\x0e" "CachedTermSets" "\x00\x00\x00\x04" "\x7f\xff\xff\xff", 24);
+    }
+
+    void unreadableStoreIsKeptAside()
+    {
+        QFETCH(QByteArray, bytes);
+        putStoredBytes(TermsetDataManager::CACHED_TERMSETS, bytes);
+        restart();
+        QCOMPARE(TermsetDataManager::getInstance().cachedTermsetCount(), 0);
+
+        saveSet(4);
+        saveBoth();
+        QCOMPARE(*storedBytes(SOPersistence::corruptKey(TermsetDataManager::CACHED_TERMSETS)), bytes);
+        restart();
+        QCOMPARE(idsOf(TermsetDataManager::getInstance().getVerifiedCachedTermSets()), (QList<qint32>{4}));
+    }
+
+    void damagedSetRecordKeepsTheStoreAside_data()
+    {
+        QTest::addColumn<int>("cutFromEnd");
+        QTest::newRow("last entry cut short") << 3;
+        QTest::newRow("one byte short") << 1;
+    }
+
+    void damagedSetRecordKeepsTheStoreAside()
+    {
+        QFETCH(int, cutFromEnd);
+        saveSet(1);
+        saveSet(2, 3);
+        saveBoth();
+        QByteArray bytes = *storedBytes(TermsetDataManager::CACHED_TERMSETS);
+        // Shorten the last entry's body and every length around it alike, so
+        // only the set record itself is damaged: the last set's entry loses
+        // bytes at its end; the store, set and entry envelopes still agree.
+        const QByteArray entryAlias = QByteArray("\x00\x09TermEntry", 11);
+        const qsizetype entryAt = bytes.lastIndexOf(entryAlias) + entryAlias.size();
+        const QByteArray setAlias = QByteArray("\x00\x0eQuizletTermSet", 16);
+        const qsizetype setAt = bytes.lastIndexOf(setAlias) + setAlias.size();
+        const qsizetype mapAt = QByteArray("\x00\x0e" "CachedTermSets", 16).size();
+        for (const qsizetype at : {mapAt, setAt, entryAt})
+            qToBigEndian(qFromBigEndian<qint32>(bytes.constData() + at) - cutFromEnd, bytes.data() + at);
+        bytes.chop(cutFromEnd);
+        putStoredBytes(TermsetDataManager::CACHED_TERMSETS, bytes);
+
+        restart();
+        QCOMPARE(TermsetDataManager::getInstance().cachedTermsetCount(), 0);
+        saveSet(5);
+        saveBoth();
+        QCOMPARE(*storedBytes(SOPersistence::corruptKey(TermsetDataManager::CACHED_TERMSETS)), bytes);
+    }
+
+    void pictureAddressChangesReachStorageWithTheNextFlush()
+    {
+        const auto set = saveSet(6);
+        saveBoth();
+        set->entries().getEntry(0)->setImage(QStringLiteral("file:///pictures/6/abc.png"));
+        TermsetDataManager::getInstance().saveCache();
+        restart();
+        QCOMPARE(TermsetDataManager::getInstance().cachedTermSets().getEntry(6)->entries().getEntry(0)->image(),
+                 QStringLiteral("file:///pictures/6/abc.png"));
+    }
+
+private:
+    std::unique_ptr<TemporaryProfile> m_profile;
+};
+
+QTEST_GUILESS_MAIN(TestTermsetStore)
+#include "tst_termsetstore.moc"
