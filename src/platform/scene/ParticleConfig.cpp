@@ -18,11 +18,6 @@ bool readNumber(const QXmlStreamAttributes &attrs, const char *name, qreal &out,
     return true;
 }
 
-bool readRange(const QXmlStreamAttributes &attrs, ParticleConfig::Range &out, QString &error)
-{
-    return readNumber(attrs, "value", out.value, error) && readNumber(attrs, "variance", out.variance, error);
-}
-
 bool readColor(const QXmlStreamAttributes &attrs, QColor &out, QString &error)
 {
     qreal c[4] = {out.redF(), out.greenF(), out.blueF(), out.alphaF()};
@@ -40,62 +35,74 @@ bool readColor(const QXmlStreamAttributes &attrs, QColor &out, QString &error)
 
 std::optional<ParticleConfig> ParticleConfig::fromXml(const QByteArray &xml, QString *errorOut)
 {
+    using C = ParticleConfig;
+    static const std::pair<const char *, qreal C::*> numbers[] = {
+        {"emissionRate", &C::emissionRate},
+        {"duration", &C::duration},
+        {"minRadius", &C::minRadius},
+    };
+    static const std::pair<const char *, Range C::*> ranges[] = {
+        {"lifespan", &C::lifespan},
+        {"angle", &C::angle},
+        {"startSize", &C::startSize},
+        {"endSize", &C::endSize},
+        {"speed", &C::speed},
+        {"radialAcceleration", &C::radialAcceleration},
+        {"tangentialAcceleration", &C::tangentialAcceleration},
+        {"maxRadius", &C::maxRadius},
+        {"rotatePerSecond", &C::rotatePerSecond},
+    };
+    static const std::pair<const char *, QColor ColorRange::*> colorParts[] = {
+        {"Color", &ColorRange::value}, {"ColorVariance", &ColorRange::variance}};
+
     ParticleConfig config;
     QString error;
     QXmlStreamReader reader(xml);
-    if (!reader.readNextStartElement() || reader.name() != u"particleEmitterConfig")
-        error = QStringLiteral("no <particleEmitterConfig> root");
+    if (!reader.readNextStartElement() || reader.name() != u"particleEmitter")
+        error = QStringLiteral("no <particleEmitter> root");
     while (error.isEmpty() && reader.readNextStartElement()) {
-        const auto name = reader.name();
+        const QString name = reader.name().toString();
         const auto attrs = reader.attributes();
-        bool ok = true;
+        const QString text = attrs.value(QLatin1String("value")).toString();
         if (name == u"emitterType") {
-            const auto type = attrs.value(QLatin1String("value"));
-            if (type == u"gravity")
+            if (text == u"gravity")
                 config.emitterType = EmitterType::Gravity;
-            else if (type == u"radial")
+            else if (text == u"radial")
                 config.emitterType = EmitterType::Radial;
             else
-                error = QStringLiteral("unknown emitter type %1").arg(type);
-        } else if (name == u"maxParticles") {
-            qreal v = config.maxParticles;
-            ok = readNumber(attrs, "value", v, error);
-            config.maxParticles = int(std::clamp<qreal>(v, 0, 100000));
-        } else if (name == u"duration") {
-            ok = readNumber(attrs, "value", config.duration, error);
+                error = QStringLiteral("unknown emitter type %1").arg(text);
+        } else if (name == u"texture") {
+            config.texture = text;
         } else if (name == u"blendFunction") {
-            config.additive = attrs.value(QLatin1String("value")) == u"additive";
+            config.additive = text == u"additive";
+        } else if (name == u"textureSize" || name == u"maxParticles") {
+            qreal v = name == u"textureSize" ? config.textureSize : config.maxParticles;
+            if (readNumber(attrs, "value", v, error))
+                (name == u"textureSize" ? config.textureSize : config.maxParticles) = int(std::clamp<qreal>(v, 0, 4096));
         } else if (name == u"sourcePositionVariance") {
-            ok = readNumber(attrs, "x", config.sourceVarianceX, error)
-                && readNumber(attrs, "y", config.sourceVarianceY, error);
+            readNumber(attrs, "x", config.sourceVarianceX, error) && readNumber(attrs, "y", config.sourceVarianceY, error);
         } else if (name == u"gravity") {
-            ok = readNumber(attrs, "x", config.gravityX, error) && readNumber(attrs, "y", config.gravityY, error);
-        } else if (name == u"startColor" || name == u"endColor" || name == u"startColorVariance"
-                   || name == u"endColorVariance") {
+            readNumber(attrs, "x", config.gravityX, error) && readNumber(attrs, "y", config.gravityY, error);
+        } else if (name == u"radiusVariance") {
+            readNumber(attrs, "value", config.maxRadius.variance, error);
+        } else if (name.startsWith(u"start") || name.startsWith(u"end")) {
             ColorRange &range = name.startsWith(u"start") ? config.startColor : config.endColor;
-            ok = readColor(attrs, name.endsWith(u"Variance") ? range.variance : range.value, error);
-        } else {
-            static const std::pair<QStringView, Range ParticleConfig::*> ranges[] = {
-                {u"lifespan", &ParticleConfig::lifespan},
-                {u"startSize", &ParticleConfig::startSize},
-                {u"endSize", &ParticleConfig::endSize},
-                {u"angle", &ParticleConfig::angle},
-                {u"rotationStart", &ParticleConfig::rotation},
-                {u"rotationEnd", &ParticleConfig::rotationEnd},
-                {u"speed", &ParticleConfig::speed},
-                {u"radialAcceleration", &ParticleConfig::radialAcceleration},
-                {u"tangentialAcceleration", &ParticleConfig::tangentialAcceleration},
-                {u"maxRadius", &ParticleConfig::maxRadius},
-                {u"minRadius", &ParticleConfig::minRadius},
-                {u"rotatePerSecond", &ParticleConfig::rotatePerSecond},
-            };
-            for (const auto &[key, member] : ranges) {
-                if (name == key)
-                    ok = readRange(attrs, config.*member, error);
+            const QString rest = name.mid(name.startsWith(u"start") ? 5 : 3);
+            for (const auto &[suffix, member] : colorParts) {
+                if (rest == QLatin1String(suffix))
+                    readColor(attrs, range.*member, error);
             }
         }
-        if (!ok || !error.isEmpty())
-            break;
+        for (const auto &[key, member] : numbers) {
+            if (name == QLatin1String(key))
+                readNumber(attrs, "value", config.*member, error);
+        }
+        for (const auto &[key, member] : ranges) {
+            if (name == QLatin1String(key))
+                readNumber(attrs, "value", (config.*member).value, error);
+            else if (name == QLatin1String(key) + QLatin1String("Variance"))
+                readNumber(attrs, "value", (config.*member).variance, error);
+        }
         reader.skipCurrentElement();
     }
     if (error.isEmpty() && reader.hasError())

@@ -4,11 +4,11 @@
 #include <QString>
 #include <optional>
 
-// The settings of a particle emitter, read from an XML file of our own
-// schema (root <particleEmitterConfig>, one element per setting with `value`
-// and `variance` attributes, vectors with `x` and `y`, colours with `red`,
-// `green`, `blue` and `alpha` in 0..1). Times are seconds, angles degrees,
-// lengths layer pixels.
+// The settings of a particle emitter, read from its XML file: root
+// <particleEmitter version="1">, one element per setting, a number in its
+// "value" attribute, a point in "x" and "y", a colour in "red", "green",
+// "blue" and "alpha" (0 to 1). Lengths are the emitter's own pixels, times
+// seconds, angles degrees with 0 pointing right and 90 pointing up.
 struct ParticleConfig
 {
     enum class EmitterType { Gravity, Radial };
@@ -23,16 +23,19 @@ struct ParticleConfig
     };
 
     EmitterType emitterType = EmitterType::Gravity;
+    QString texture;
+    int textureSize = 64;
     int maxParticles = 100;
-    qreal duration = -1; // below 0: emits until stopped
+    qreal emissionRate = 0; // 0: maxParticles / lifespan
+    qreal duration = -1;    // below 0: emits until stopped
     Range lifespan{1, 0};
-    Range startSize{20, 0};
-    Range endSize{20, 0};
-    Range angle{0, 360};
-    Range rotation{0, 0};
-    Range rotationEnd{0, 0};
     qreal sourceVarianceX = 0;
     qreal sourceVarianceY = 0;
+    Range angle{0, 0};
+    Range startSize{32, 0};
+    Range endSize{32, 0};
+    ColorRange startColor;
+    ColorRange endColor;
     bool additive = false;
 
     // Gravity mode.
@@ -42,14 +45,13 @@ struct ParticleConfig
     Range radialAcceleration;
     Range tangentialAcceleration;
 
-    // Radial mode: particles start on a circle of maxRadius and move to minRadius.
-    Range maxRadius{50, 0};
-    Range minRadius{0, 0};
+    // Radial mode: particles start on a circle of maxRadius and move evenly to minRadius.
+    Range maxRadius{100, 0};
+    qreal minRadius = 0;
     Range rotatePerSecond;
 
-    ColorRange startColor;
-    ColorRange endColor;
+    qreal particlesPerSecond() const { return emissionRate > 0 ? emissionRate : maxParticles / lifespan.value; }
 
-    // Reads a configuration; on malformed input, null with `error` set.
+    // Reads a configuration; on malformed input, none with `error` set.
     static std::optional<ParticleConfig> fromXml(const QByteArray &xml, QString *error = nullptr);
 };

@@ -59,12 +59,13 @@ void ParticleSystem::spawn()
     p.y = p.startY = m_emitterY + c.sourceVarianceY * spread();
     const qreal angle = qDegreesToRadians(vary(c.angle));
     const qreal speed = vary(c.speed);
+    // 90 degrees points up, against the layer's y axis.
     p.vx = std::cos(angle) * speed;
-    p.vy = std::sin(angle) * speed;
+    p.vy = -std::sin(angle) * speed;
     p.radialAccel = vary(c.radialAcceleration);
     p.tangentialAccel = vary(c.tangentialAcceleration);
     p.radius = vary(c.maxRadius);
-    p.radiusDelta = (c.minRadius.value + c.minRadius.variance * spread() - p.radius) / p.life;
+    p.radiusDelta = (c.minRadius - p.radius) / p.life;
     p.angle = angle;
     p.angleDelta = qDegreesToRadians(vary(c.rotatePerSecond));
     p.size = std::max<qreal>(0.1, vary(c.startSize));
@@ -100,7 +101,7 @@ void ParticleSystem::advanceTime(qreal seconds)
         if (c.emitterType == ParticleConfig::EmitterType::Radial) {
             p.angle += p.angleDelta * step;
             p.radius += p.radiusDelta * step;
-            p.x = m_emitterX - std::cos(p.angle) * p.radius;
+            p.x = m_emitterX + std::cos(p.angle) * p.radius;
             p.y = m_emitterY - std::sin(p.angle) * p.radius;
         } else {
             qreal dx = p.x - p.startX, dy = p.y - p.startY;
@@ -118,7 +119,7 @@ void ParticleSystem::advanceTime(qreal seconds)
         ++i;
     }
     if (m_emitting && c.maxParticles > 0) {
-        const qreal interval = c.lifespan.value / c.maxParticles;
+        const qreal interval = 1 / c.particlesPerSecond();
         m_frameTime += seconds;
         while (m_frameTime > 0 && int(m_particles.size()) < c.maxParticles) {
             spawn();

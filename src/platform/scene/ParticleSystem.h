@@ -45,7 +45,7 @@ public:
     void setMaxNumParticles(int count) { m_config.maxParticles = std::max(0, count); }
     void setMaxRadius(qreal radius) { m_config.maxRadius.value = radius; }
     void setMaxRadiusVariance(qreal variance) { m_config.maxRadius.variance = variance; }
-    void setMinRadius(qreal radius) { m_config.minRadius.value = radius; }
+    void setMinRadius(qreal radius) { m_config.minRadius = radius; }
     const ParticleConfig &config() const { return m_config; }
 
     void advanceTime(qreal seconds) override;

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <QPainter>
+#include <QSvgRenderer>
 
 Q_LOGGING_CATEGORY(lcParticles, "tallow.views.particles")
 
@@ -28,7 +30,15 @@ void ParticlesAnimationHelper::initPool()
         config = ParticleConfig::fromXml(file.readAll(), &error);
     else
         error = file.errorString();
-    const QImage image(m_textureAsset);
+    QImage image;
+    QSvgRenderer art(m_textureAsset);
+    if (art.isValid()) {
+        const int side = config ? std::max(1, config->textureSize) : 64;
+        image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        art.render(&painter);
+    }
     m_assetsLoaded = config && !image.isNull();
     if (!config) {
         qCWarning(lcParticles) << "cannot read emitter configuration" << m_configAsset << ":" << error;

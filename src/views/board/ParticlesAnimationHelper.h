@@ -15,7 +15,7 @@ public:
     static inline const QString ParticlesAnimationHelper_particleInitValues =
         QStringLiteral(":/resources/particles/ParticlesAnimationHelper_particleInitValues.xml");
     static inline const QString ParticlesAnimationHelper_particleTextureClass =
-        QStringLiteral(":/resources/particles/ParticlesAnimationHelper_particleTextureClass.png");
+        QStringLiteral(":/resources/particles/ParticlesAnimationHelper_particleTextureClass.svg");
 
     ParticlesAnimationHelper();
     virtual ~ParticlesAnimationHelper();

@@ -10,7 +10,7 @@ public:
     static inline const QString WordLastSymbol_ParticlesAnimationHelper_particleInitValues =
         QStringLiteral(":/resources/particles/WordLastSymbol_ParticlesAnimationHelper_particleInitValues.xml");
     static inline const QString WordLastSymbol_ParticlesAnimationHelper_particleTextureClass =
-        QStringLiteral(":/resources/particles/WordLastSymbol_ParticlesAnimationHelper_particleTextureClass.png");
+        QStringLiteral(":/resources/particles/WordLastSymbol_ParticlesAnimationHelper_particleTextureClass.svg");
 
     WordLastSymbol_ParticlesAnimationHelper();
 };
