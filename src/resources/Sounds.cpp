@@ -1,25 +1,11 @@
 #include "resources/Sounds.h"
 
-#include <QMetaProperty>
-
-QStringList Sounds::names()
-{
-    QStringList list;
-    const QMetaObject &meta = staticMetaObject;
-    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
-        if (meta.property(i).isWritable())
-            list.append(QString::fromLatin1(meta.property(i).name()));
-    }
-    return list;
-}
+#include "utils/EmbeddedDataUtil.h"
 
 QString Sounds::resourcePath(const QString &name)
 {
     static const Sounds table;
-    const int index = staticMetaObject.indexOfProperty(name.toLatin1().constData());
-    if (index < 0)
-        return {};
-    return staticMetaObject.property(index).readOnGadget(&table).toString();
+    return EmbeddedDataUtil::resourcePath(staticMetaObject, &table, name);
 }
 
 std::shared_ptr<EmbeddedSound> Sounds::create(const QString &name)

@@ -2,7 +2,6 @@
 
 #include <QMetaObject>
 #include <QString>
-#include <QStringList>
 #include <QUrl>
 #include <memory>
 
@@ -13,8 +12,8 @@ struct EmbeddedSound
 };
 
 // The embedded sound effects. Every entry is a writable property naming its
-// WAV resource, so the table is listed through its meta-object like any other
-// asset table.
+// WAV resource, so EmbeddedDataUtil::getPropertyNames<Sounds>() lists the
+// entries like those of any other asset table.
 class Sounds
 {
     Q_GADGET
@@ -45,8 +44,6 @@ public:
     QString stageEnd = QStringLiteral(":/sounds/stageEnd.wav");
     QString wrongTileTapped = QStringLiteral(":/sounds/wrongTileTapped.wav");
 
-    // The entry names, in the table's order.
-    static QStringList names();
     // The resource path of an entry, or an empty text for an unknown name.
     static QString resourcePath(const QString &name);
     // A new instance of an entry's sound, or null for an unknown name.

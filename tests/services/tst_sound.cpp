@@ -1,5 +1,6 @@
 #include "resources/Sounds.h"
 #include "services/SoundManager.h"
+#include "utils/EmbeddedDataUtil.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -64,7 +65,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         auto &manager = SoundManager::instance();
-        for (const QString &name : Sounds::names())
+        for (const QString &name : EmbeddedDataUtil::getPropertyNames<Sounds>())
             manager.sounds().putEntry(SoundManager::keyFor(name), Sounds::create(name));
     }
 
@@ -72,7 +73,11 @@ private Q_SLOTS:
 
     void tableListsTheTwelveSounds()
     {
-        QCOMPARE(Sounds::names(), kNames);
+        QStringList listed = EmbeddedDataUtil::getPropertyNames<Sounds>();
+        QStringList expected = kNames;
+        listed.sort();
+        expected.sort();
+        QCOMPARE(listed, expected);
         QVERIFY(Sounds::resourcePath(QStringLiteral("nosuch")).isEmpty());
         QVERIFY(!Sounds::create(QStringLiteral("nosuch")));
     }
