@@ -1,0 +1,56 @@
+#include "platform/Speech.h"
+
+#include <QLocale>
+#include <QTextToSpeech>
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcSpeech, "tallow.platform.speech")
+
+std::unique_ptr<Speech> Speech::create()
+{
+    return std::make_unique<TextToSpeechSpeech>();
+}
+
+TextToSpeechSpeech::TextToSpeechSpeech() = default;
+TextToSpeechSpeech::~TextToSpeechSpeech() = default;
+
+void TextToSpeechSpeech::initialize()
+{
+    if (m_engine)
+        return;
+    if (QTextToSpeech::availableEngines().isEmpty()) {
+        qCInfo(lcSpeech) << "no speech engine; cues stay silent";
+        return;
+    }
+    m_engine = std::make_unique<QTextToSpeech>();
+    if (m_engine->state() == QTextToSpeech::Error) {
+        qCInfo(lcSpeech) << "speech engine failed to start; cues stay silent";
+        m_engine.reset();
+    }
+}
+
+double TextToSpeechSpeech::toQtScale(double value)
+{
+    return std::clamp(value - 1.0, -1.0, 1.0);
+}
+
+void TextToSpeechSpeech::speak(const QString &text, const QString &languageTag, double pitch, double rate)
+{
+    if (!m_engine)
+        return;
+    const QLocale wanted(QString(languageTag).replace(u'-', u'_'));
+    const auto locales = m_engine->availableLocales();
+    const auto exact = std::find(locales.begin(), locales.end(), wanted);
+    if (exact != locales.end()) {
+        m_engine->setLocale(*exact);
+    } else {
+        const auto sameLanguage = std::find_if(locales.begin(), locales.end(), [&](const QLocale &l) {
+            return l.language() == wanted.language();
+        });
+        if (sameLanguage != locales.end())
+            m_engine->setLocale(*sameLanguage);
+    }
+    m_engine->setPitch(toQtScale(pitch));
+    m_engine->setRate(toQtScale(rate));
+    m_engine->say(text);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLoggingCategory>
+#include <QString>
+#include <memory>
+
+class QTextToSpeech;
+
+Q_DECLARE_LOGGING_CATEGORY(lcSpeech)
+
+// The native text-to-speech engine. Pitch and rate are given on the game's
+// scale, where 1 is normal. Speaking never reports back: without an engine the
+// game simply stays silent.
+class Speech
+{
+public:
+    virtual ~Speech() = default;
+
+    // Brings the engine up; a failure leaves it silent.
+    virtual void initialize() = 0;
+    // `languageTag` as "en-GB", or a bare language such as "ja".
+    virtual void speak(const QString &text, const QString &languageTag, double pitch, double rate) = 0;
+
+    // The engine of this platform: Qt's text-to-speech.
+    static std::unique_ptr<Speech> create();
+};
+
+// Speech through QTextToSpeech, the flite engine on Debian.
+class TextToSpeechSpeech : public Speech
+{
+public:
+    TextToSpeechSpeech();
+    ~TextToSpeechSpeech() override;
+
+    void initialize() override;
+    void speak(const QString &text, const QString &languageTag, double pitch, double rate) override;
+
+    // Qt's pitch and rate run from -1 to 1 with 0 as normal.
+    static double toQtScale(double value);
+
+private:
+    std::unique_ptr<QTextToSpeech> m_engine;
+};
