@@ -68,6 +68,7 @@ private slots:
     }
 
     void startsOnceWhenTheViewIsShown();
+    void startsSoonWhenTheViewIsAlreadyShown();
     void startsWithoutAMediator();
     void failedStartupIsContained();
     void mappingsTestTheEventClass();
@@ -100,6 +101,19 @@ void TestContext::startsOnceWhenTheViewIsShown()
     context.startup();
     QCOMPARE(FakeMediator::lastMade, first);
     QCOMPARE(g_log.size(), 3);
+}
+
+void TestContext::startsSoonWhenTheViewIsAlreadyShown()
+{
+    QWidget application;
+    application.show();
+    VekContext context(&application);
+    // The application maps its mediator right after making the context.
+    context.mapApplicationMediator<FakeMediator>();
+    QVERIFY(!context.isStarted());
+    QTRY_VERIFY(context.isStarted());
+    QVERIFY(context.hasApplicationMediator());
+    QCOMPARE(g_log.first(), QStringLiteral("made after mappings"));
 }
 
 void TestContext::startsWithoutAMediator()
