@@ -6,7 +6,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QMetaType>
 #include <QPoint>
+#include <memory>
 #include <optional>
 
 // The 19-cell hexagonal board: 9 columns by 5 rows in doubled-column
@@ -88,3 +90,6 @@ private:
     std::optional<QHash<int, QList<QPoint>>> m_distractiongTilesForDuplicates;
     QList<bool> m_valid;
 };
+
+// A new board travels to the game intro inside a view change's data.
+Q_DECLARE_METATYPE(std::shared_ptr<DevedaHexGridStack>)
