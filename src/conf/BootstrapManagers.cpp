@@ -1,9 +1,12 @@
 #include "conf/BootstrapManagers.h"
 
+#include "controller/GameController.h"
 #include "platform/Injector.h"
 
-// One line per singleton: injector.mapSingleton<T>(). A singleton is made on
-// its first injection and then shared for the life of the process.
-BootstrapManagers::BootstrapManagers([[maybe_unused]] Injector &injector)
+// One line per singleton: injector.mapSingleton<T>(), in the order of the
+// class comment. A singleton is made on its first injection and then shared
+// for the life of the process.
+BootstrapManagers::BootstrapManagers(Injector &injector)
 {
+    injector.mapSingleton<GameController>();
 }

@@ -2,8 +2,10 @@
 #include "events/ApplicationEvent.h"
 #include "events/DelayedExecutionEvent.h"
 #include "events/PersistenceEvent.h"
+#include "controller/GameController.h"
 #include "model/ApplicationModel.h"
 #include "platform/Clock.h"
+#include "services/HexGridGenerator.h"
 
 #include <QWidget>
 #include <QtTest>
@@ -173,6 +175,8 @@ void TestContext::singletonsAreShared()
     VekContext context(&application, false);
     QVERIFY(!context.injector().hasMapping<ApplicationModel>());
     context.addMappings();
+    QVERIFY(context.injector().hasMapping<HexGridGenerator>());
+    QVERIFY(context.injector().hasMapping<GameController>());
 
     ApplicationModel &model = context.injector().getInstance<ApplicationModel>();
     QCOMPARE(&context.injector().getInstance<ApplicationModel>(), &model);
