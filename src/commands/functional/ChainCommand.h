@@ -8,7 +8,8 @@
 // The base of commands that finish a chain: once the work is done, the chain
 // event's callback goes out on the bus. A command that finishes at once puts
 // its work in executeChained(); one that overrides execute() or finishes
-// later calls callbackExecution() itself when its work ends.
+// later calls callbackExecution() itself when its work ends. The event class
+// of the command's mapping is EventT or a subclass of it.
 template <class EventT = ChainEvent>
 class ChainCommand : public CommandFor<EventT>
 {
