@@ -86,7 +86,7 @@ TestHttpServer::Response TestHttpServer::Response::bytes(const QByteArray &body,
 {
     Response response;
     response.status = status;
-    response.headers.append({QByteArrayLiteral("Content-Type"), contentType});
+    response.addHeader(QByteArrayLiteral("Content-Type"), contentType);
     response.body = body;
     return response;
 }

@@ -42,6 +42,12 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
 
+        Response &addHeader(const QByteArray &name, const QByteArray &value)
+        {
+            headers.append({name, value});
+            return *this;
+        }
+
         static Response text(const QByteArray &body, int status = 200);
         static Response json(const QByteArray &body, int status = 200);
         static Response bytes(const QByteArray &body, const QByteArray &contentType, int status = 200);
