@@ -65,7 +65,9 @@ public:
                 m_mapped.erase(*key);
             }
             auto command = std::make_unique<CommandT>();
-            command->event = std::static_pointer_cast<EventT>(typed->clone());
+            command->event = std::dynamic_pointer_cast<EventT>(typed->clone());
+            if (!command->event)
+                throw std::logic_error("event class does not copy itself: " + e.type().toStdString());
             run(std::move(command));
         });
         m_mapped.emplace(*key, type);
