@@ -112,6 +112,11 @@ private Q_SLOTS:
         QVERIFY(peak > 8000);
         QVERIFY(peak < 32767);
         QCOMPARE(qFromLittleEndian<qint16>(wav.data.constData() + wav.data.size() - 2), qint16(0));
+
+        // The effect back end decodes it too (it loads samples with or without a device).
+        QSoundEffect effect;
+        effect.setSource(Sounds::create(name)->source);
+        QTRY_COMPARE(effect.status(), QSoundEffect::Ready);
     }
 
     void unknownKeysPlayNothing_data()
@@ -166,6 +171,19 @@ private Q_SLOTS:
         const auto second = manager.playSound(QStringLiteral("sounds/clink"));
         QVERIFY(first && second);
         QVERIFY(first != second);
+    }
+
+    // Silent or not, a finished channel is let go.
+    void finishedChannelsGoAway()
+    {
+        const auto channel = SoundManager::instance().playSound(QStringLiteral("sounds/clink"));
+        QVERIFY(channel);
+        QTRY_VERIFY_WITH_TIMEOUT(!channel, 3000);
+
+        const auto looping = SoundManager::instance().loopSound(QStringLiteral("sounds/timertick"));
+        QVERIFY(looping);
+        looping->stop();
+        QTRY_VERIFY(!looping);
     }
 
     void loopCounts()
