@@ -344,9 +344,15 @@ void ZaviruDorIroz3O::setIsGameViewActive(bool active)
     scheduleFrames();
 }
 
+void ZaviruDorIroz3O::setFrameTimerEnabled(bool enabled)
+{
+    m_frameTimerEnabled = enabled;
+    scheduleFrames();
+}
+
 void ZaviruDorIroz3O::scheduleFrames()
 {
-    if (m_isGameViewActive && isVisible())
+    if (m_isGameViewActive && m_frameTimerEnabled && isVisible())
         m_frameTimer.start();
     else
         m_frameTimer.stop();

@@ -112,6 +112,9 @@ public:
     void setPointerInputEnabled(bool enabled) { m_pointerInput = enabled; }
     bool pointerInputEnabled() const { return m_pointerInput; }
     bool dragSelecting() const { return m_dragSelecting; }
+    // Off: no frame comes from the timer; whoever holds the board calls
+    // renderFrame() with its own elapsed time (tests, benchmarks).
+    void setFrameTimerEnabled(bool enabled);
 
     // The stack of a cell; null for a position that is not a cell or lies off the board.
     CoinStack *getCoinstackAt(int column, int row) const;
@@ -195,6 +198,7 @@ private:
     bool m_stacksPending = false;
     bool m_viewCreated = false;
     bool m_proxiesRequested = false;
+    bool m_frameTimerEnabled = true;
 
     BoardScene m_scene;
     SceneFrame m_frame;

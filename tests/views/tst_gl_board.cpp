@@ -1,0 +1,74 @@
+#include "controller/ProfileDataManager.h"
+#include "events/GridCellEvent.h"
+#include "platform/scene/BoardGLSurface.h"
+#include "support/TestSupport.h"
+#include "views/BoardTestArt.h"
+#include "views/BoardTestModel.h"
+#include "views/board/CoinStack.h"
+#include "views/board/ZaviruDorIroz3O.h"
+
+#include <QtTest>
+
+// The board on its GPU surface, on a real display.
+class TestGlBoard : public QObject
+{
+    Q_OBJECT
+    TemporaryProfile m_profile;
+
+private slots:
+    void initTestCase()
+    {
+        BoardTestArt::useDevice();
+        BoardTestArt::install();
+        ZaviruDorIroz3O::setSharedBackgroundMaterial(
+            BitmapTextureCache::instance().getTextureMaterialByKey(QStringLiteral("backgrounds.test"), false, false));
+    }
+    void cleanupTestCase() { ProfileDataManager::resetForTests(); }
+
+    void boardOnTheGpuSurface()
+    {
+        QVERIFY(ZaviruDorIroz3O::useGpuSurface());
+        ZaviruDorIroz3O board;
+        board.setBoardHeight(0.6);
+        board.resize(960, 640);
+        int inits = 0;
+        board.addEventListener(IGridDisplay::INIT_COMPLETE, [&](Event &) { ++inits; });
+        QStringList clicks;
+        board.addEventListener(IGridDisplay::CELL_CLICKED, [&](Event &e) {
+            const QPoint c = static_cast<GridCellEvent &>(e).cell();
+            clicks << QStringLiteral("%1,%2").arg(c.x()).arg(c.y());
+        });
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QTRY_COMPARE(inits, 1);
+
+        auto model = BoardTestModel::full(3, {QStringLiteral("look"), QStringLiteral("up"), QStringLiteral("give")});
+        model->pushLetter(QString(QChar(0x00D7)) + QLatin1Char('2'), 2, 0);
+        board.setData(model.get());
+        board.addToPath(QPoint(4, 2));
+        auto *surface = board.findChild<BoardGLSurface *>();
+        QVERIFY(surface);
+        QTRY_VERIFY(surface->hasContext());
+        QTest::qWait(200); // a few frames: the selection shows from the next one
+
+        const QImage picture = surface->grabFramebuffer();
+        QVERIFY(picture.save(QStringLiteral("/tmp/h6-shots/gl-board-960x640.png")));
+        const qreal dpr = picture.devicePixelRatio();
+        for (const auto &s : board.coinstacks()) {
+            const QColor c = picture.pixelColor(QPointF(s->stackX() - 75, s->stackY()).toPoint() * dpr);
+            const QColor body = s->coords() == QPoint(2, 0) ? BoardTestArt::kLucky : BoardTestArt::kBody;
+            QVERIFY2(qAbs(c.red() - body.red()) + qAbs(c.green() - body.green()) + qAbs(c.blue() - body.blue()) < 60,
+                     qPrintable(s->toString() + " " + c.name()));
+        }
+
+        QTest::mouseClick(&board, Qt::LeftButton, {}, board.getCoinstackAt(6, 2)->position());
+        QTest::mousePress(&board, Qt::LeftButton, {}, board.getCoinstackAt(4, 2)->position());
+        QTest::mouseMove(&board, board.getCoinstackAt(5, 3)->position());
+        QTest::mouseRelease(&board, Qt::LeftButton, {}, board.getCoinstackAt(5, 3)->position());
+        QCOMPARE(clicks, (QStringList{"6,2", "4,2", "5,3"}));
+        board.setData(nullptr);
+    }
+};
+
+QTEST_MAIN(TestGlBoard)
+#include "tst_gl_board.moc"
