@@ -1,0 +1,149 @@
+#include "controller/QuizletDataLoader.h"
+
+#include "controller/ProfileDataManager.h"
+#include "model/Quizlet.h"
+#include "utils/Utils.h"
+
+#include <QJsonObject>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+// Decoded service text; what cannot be read, or begins with a tag, is empty.
+QString decoded(const QJsonValue &value)
+{
+    if (!value.isString())
+        return QStringLiteral("");
+    const QString text = Utils::htmlUnescape(value.toString());
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// The service may only point at pictures on the web: a local path or any
+// other scheme would let a downloaded set read the player's files.
+QString pictureAddress(const QJsonValue &image)
+{
+    const QJsonValue url = image.toObject().value(QLatin1String("url"));
+    if (!url.isString())
+        return QString();
+    const QString address = decoded(url);
+    const QUrl parsed(address, QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    if (!parsed.isValid() || parsed.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        if (!address.isEmpty())
+            qCWarning(lcWebApi) << "picture address that is not http or https dropped";
+        return QString();
+    }
+    return address;
+}
+} // namespace
+
+QuizletDataLoader::QuizletDataLoader(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QuizletDataLoader::~QuizletDataLoader() = default;
+
+std::optional<qint32> QuizletDataLoader::setIdOf(const QJsonValue &id)
+{
+    if (!id.isDouble())
+        return std::nullopt;
+    const double value = id.toDouble();
+    if (value < 1 || value > std::numeric_limits<qint32>::max() || value != qint64(value))
+        return std::nullopt;
+    return qint32(value);
+}
+
+void QuizletDataLoader::queueSetToLoad(const std::shared_ptr<QuizletTermSet> &set)
+{
+    if (set)
+        m_queued.putEntry(set->quizletID(), set);
+}
+
+QUrl QuizletDataLoader::loadAddress() const
+{
+    QByteArray ids;
+    for (const HashKey &key : m_queued.keys()) {
+        if (!ids.isEmpty())
+            ids += ',';
+        ids += key.toString().toUtf8();
+    }
+    const QByteArray address = Quizlet::SET_LOAD_URL().toUtf8() + "?client_id="
+        + Quizlet::CLIENT_ID().toUtf8().toPercentEncoding() + "&set_ids=" + ids;
+    return QUrl::fromEncoded(address, QUrl::StrictMode);
+}
+
+void QuizletDataLoader::load()
+{
+    if (m_queued.length() == 0)
+        throw std::logic_error("trying to load, but no sets queued to load");
+
+    m_listeners.clear();
+    if (m_loader)
+        m_loader->deleteLater();
+    m_loader = new QuizletSearchLoader(loadAddress(), this);
+    QuizletSearchLoader &loader = *m_loader;
+    m_listeners.listen(loader, TextAssetLoader::COMPLETE, [this, &loader](Event &) {
+        fillQueuedSets(loader.resultObject());
+        finish(COMPLETE);
+    });
+    m_listeners.listen(loader, TextAssetLoader::FAULT, [this](Event &) { finish(LOAD_FAILED); });
+    m_listeners.listen(loader, QuizletSearchLoader::NO_RESULT, [this](Event &) { finish(LOAD_FAILED); });
+    loader.load();
+}
+
+void QuizletDataLoader::finish(const QString &type)
+{
+    // Only the first outcome of the request counts.
+    m_listeners.clear();
+    Event event(type);
+    dispatchEvent(event);
+}
+
+void QuizletDataLoader::fillQueuedSets(const QJsonValue &reply)
+{
+    if (!reply.isArray()) {
+        qCWarning(lcWebApi) << "set reply is not a list of sets";
+        return;
+    }
+    for (const QJsonValue &value : reply.toArray()) {
+        const QJsonObject object = value.toObject();
+        const std::optional<qint32> id = setIdOf(object.value(QLatin1String("id")));
+        const std::shared_ptr<QuizletTermSet> set = id ? m_queued.getEntry(*id) : nullptr;
+        if (!set)
+            continue;
+        set->setSet(std::make_shared<QuizletSetData>(object));
+        set->resetWords();
+        fillTerms(*set, object.value(QLatin1String("terms")));
+    }
+}
+
+std::shared_ptr<QuizletTermSet> QuizletDataLoader::processJSONQTS(const QJsonArray &reply)
+{
+    const QJsonObject object = reply.at(0).toObject();
+    if (!setIdOf(object.value(QLatin1String("id")))) {
+        qCWarning(lcWebApi) << "set data without a set object with a usable id";
+        return nullptr;
+    }
+    auto set = std::make_shared<QuizletTermSet>(std::make_shared<QuizletSetData>(object));
+    fillTerms(*set, object.value(QLatin1String("terms")));
+    set->initializeScores();
+    set->setChecked(false);
+    ProfileDataManager::instance().currentProfile().addScore(set->quizletID(), set->quizletScores());
+    return set;
+}
+
+void QuizletDataLoader::fillTerms(TermSet &set, const QJsonValue &terms)
+{
+    for (const QJsonValue &value : terms.toArray()) {
+        const QJsonObject entry = value.toObject();
+        const QJsonValue term = entry.value(QLatin1String("term"));
+        // The length of the text as sent, before its entities are decoded.
+        const qsizetype length = term.isString() ? term.toString().size() : 0;
+        if (length < MIN_TERM_LENGTH || length > MAX_TERM_LENGTH)
+            continue;
+        set.addWord(decoded(term), decoded(entry.value(QLatin1String("definition"))),
+                    pictureAddress(entry.value(QLatin1String("image"))));
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The flash-card service's settings. The API address and the client id are
+// installation settings (QSettings, built-in defaults) so that a deployment
+// or a test can point the client elsewhere. The client id is a secret of the
+// app: never log it, nor an address that carries it in its query.
+class Quizlet
+{
+public:
+    Quizlet() = delete;
+
+    static inline const QString API_BASE_SETTING = QStringLiteral("quizlet/apiBase");
+    static inline const QString CLIENT_ID_SETTING = QStringLiteral("quizlet/clientId");
+    static inline const QString TRANSFER_TIMEOUT_SETTING = QStringLiteral("quizlet/transferTimeoutMs");
+
+    static inline const QString DEFAULT_API_BASE = QStringLiteral("https://api.quizlet.com");
+    static constexpr int DEFAULT_TRANSFER_TIMEOUT_MS = 30000;
+
+    // The preview refuses fewer entries; saving needs more.
+    static constexpr int MIN_TERMS_COUNT = 5;
+
+    static QString CLIENT_ID();
+    // The search endpoint: the API address and "/2.0/search/universal".
+    static QString SET_QUERY_URL();
+    // The set endpoint: the API address and "/2.0/sets".
+    static QString SET_LOAD_URL();
+    // A request that makes no progress for this long ends as a transport failure.
+    static int transferTimeoutMs();
+};

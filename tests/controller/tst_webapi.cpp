@@ -1,0 +1,602 @@
+#include "controller/ProfileDataManager.h"
+#include "controller/QuizletDataLoader.h"
+#include "controller/QuizletSearchManager.h"
+#include "controller/TermsetDataManager.h"
+#include "model/Quizlet.h"
+#include "platform/AppSettings.h"
+#include "support/TestHttpServer.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QtTest>
+
+namespace {
+const QString kClientId = QStringLiteral("TESTCLIENT4242ab");
+const QString kSearchPath = QStringLiteral("/2.0/search/universal");
+const QString kSetsPath = QStringLiteral("/2.0/sets");
+constexpr int kTimeoutMs = 300;
+
+// The types of the events a dispatcher sent, in order.
+class EventLog
+{
+public:
+    EventLog(EventDispatcher &dispatcher, const QStringList &types)
+    {
+        for (const QString &type : types)
+            m_listeners.listen(dispatcher, type, [this](Event &event) { sent << event.type(); });
+    }
+    QStringList sent;
+
+private:
+    ListenerGroup m_listeners;
+};
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(sourceDir() + QStringLiteral("/tests/fixtures/webapi/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+QJsonValue parsed(const QByteArray &json)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+}
+
+// A result as the search lists it: a header and no entries.
+std::shared_ptr<QuizletTermSet> searchResult(qint32 id, const QString &title, int termCount = 20)
+{
+    auto header = std::make_shared<QuizletSetData>();
+    header->setId(id);
+    header->setName(title);
+    header->setTerm_count(termCount);
+    return std::make_shared<QuizletTermSet>(header);
+}
+
+QStringList termsOf(const TermSet &set)
+{
+    QStringList terms;
+    for (const auto &entry : set.entries().values())
+        terms << entry->term();
+    return terms;
+}
+
+QStringList capturedLog;
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message) { capturedLog << message; }
+} // namespace
+
+class TestWebApi : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void searchAddress_data();
+    void searchAddress();
+    void setIdsJoinedInQueueOrder();
+    void replyOutcomes_data();
+    void replyOutcomes();
+    void statusNoResultThenStallReportsOnce();
+    void searchListsUsableResults();
+    void searchTitles_data();
+    void searchTitles();
+    void newerSearchDropsOlderReply();
+    void downloadFillsQueuedSets();
+    void termFilter_data();
+    void termFilter();
+    void keptTermsAreNumberedInOrder();
+    void processJSONQTSBuildsASavedSet();
+    void processJSONQTSRefusesNonSets();
+    void loadWithNothingQueuedRaises();
+    void apiAddressThatIsNotHttpFails();
+    void clientIdIsNeverLogged();
+
+private:
+    void answerBoth(const TestHttpServer::Response &response);
+
+    std::unique_ptr<TemporaryProfile> m_profile;
+    std::unique_ptr<TestHttpServer> m_server;
+};
+
+void TestWebApi::init()
+{
+    m_profile = std::make_unique<TemporaryProfile>();
+    ProfileDataManager::instance().load();
+    TermsetDataManager::getInstance().loadCachedTermSets();
+    m_server = std::make_unique<TestHttpServer>();
+    QVERIFY(m_server->listen());
+    AppSettings::setOverride(Quizlet::API_BASE_SETTING, m_server->url().toString());
+    AppSettings::setOverride(Quizlet::CLIENT_ID_SETTING, kClientId);
+    AppSettings::setOverride(Quizlet::TRANSFER_TIMEOUT_SETTING, kTimeoutMs);
+}
+
+void TestWebApi::cleanup()
+{
+    AppSettings::clearOverrides();
+    m_server.reset();
+    TermsetDataManager::resetForTests();
+    ProfileDataManager::resetForTests();
+    m_profile.reset();
+}
+
+void TestWebApi::answerBoth(const TestHttpServer::Response &response)
+{
+    m_server->route(kSearchPath, [response](const TestHttpServer::Request &) { return response; });
+    m_server->route(kSetsPath, [response](const TestHttpServer::Request &) { return response; });
+}
+
+void TestWebApi::searchAddress_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("query");
+
+    QTest::newRow("ampersand and spaces") << QStringLiteral("cat & dog") << QByteArray("cat%20%26%20dog");
+    QTest::newRow("query delimiters") << QStringLiteral("a+b=c#d?e/f") << QByteArray("a%2Bb%3Dc%23d%3Fe%2Ff");
+    QTest::newRow("unreserved stay") << QStringLiteral("Az09-._~") << QByteArray("Az09-._~");
+    QTest::newRow("per cent sign") << QStringLiteral("100%") << QByteArray("100%25");
+    QTest::newRow("UTF-8 bytes, upper-case hex") << QStringLiteral("été 日本")
+                                                  << QByteArray("%C3%A9t%C3%A9%20%E6%97%A5%E6%9C%AC");
+    QTest::newRow("quotes and brackets") << QStringLiteral("\"x\" [y] 'z'") << QByteArray("%22x%22%20%5By%5D%20%27z%27");
+    QTest::newRow("empty") << QString() << QByteArray();
+}
+
+void TestWebApi::searchAddress()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, query);
+    m_server->route(kSearchPath, [](const TestHttpServer::Request &) {
+        return TestHttpServer::Response::json(R"({"items": []})");
+    });
+
+    QuizletSearchManager manager;
+    EventLog log(manager, {QuizletSearchManager::SEARCH_RETURNED});
+    manager.getSetsForTerm(text);
+    QTRY_COMPARE(log.sent.size(), 1);
+
+    QCOMPARE(m_server->lastRequest().method, QByteArray("GET"));
+    QCOMPARE(m_server->lastRequest().target,
+             "/2.0/search/universal?client_id=" + kClientId.toUtf8() + "&q=" + query);
+}
+
+void TestWebApi::setIdsJoinedInQueueOrder()
+{
+    m_server->route(kSetsPath, [](const TestHttpServer::Request &) { return TestHttpServer::Response::json("[]"); });
+
+    QuizletDataLoader loader;
+    for (const qint32 id : {415, 9, 120})
+        loader.queueSetToLoad(searchResult(id, QStringLiteral("set")));
+    EventLog log(loader, {QuizletDataLoader::COMPLETE});
+    loader.load();
+    QTRY_COMPARE(log.sent.size(), 1);
+
+    QCOMPARE(m_server->requestCount(), 1);
+    QCOMPARE(m_server->lastRequest().target, "/2.0/sets?client_id=" + kClientId.toUtf8() + "&set_ids=415,9,120");
+}
+
+void TestWebApi::replyOutcomes_data()
+{
+    QTest::addColumn<QString>("serve");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("searchOutcome");
+    QTest::addColumn<QString>("loadOutcome");
+
+    const QString returned = QuizletSearchManager::SEARCH_RETURNED;
+    const QString noResult = QuizletSearchManager::SEARCH_NORESULT;
+    const QString failed = QuizletSearchManager::SEARCH_ERROR;
+    const QString complete = QuizletDataLoader::COMPLETE;
+    const QString loadFailed = QuizletDataLoader::LOAD_FAILED;
+    const QString answer = QStringLiteral("answer");
+
+    QTest::newRow("status 400") << answer << 400 << QByteArray("{}") << noResult << loadFailed;
+    QTest::newRow("status 400, http_code body")
+        << answer << 400 << QByteArray(R"({"http_code": 400, "error": "invalid_request"})") << noResult << loadFailed;
+    QTest::newRow("status 200, http_code 400") << answer << 200 << QByteArray(R"({"http_code": 400})") << noResult
+                                               << loadFailed;
+    QTest::newRow("status 200, http_code 404") << answer << 200 << QByteArray(R"({"http_code": 404})") << returned
+                                               << complete;
+    QTest::newRow("http_code 400 as text") << answer << 200 << QByteArray(R"({"http_code": "400"})") << returned
+                                           << complete;
+    QTest::newRow("status 500") << answer << 500 << QByteArray(R"({"items": []})") << failed << loadFailed;
+    QTest::newRow("status 404") << answer << 404 << QByteArray("not here") << failed << loadFailed;
+    QTest::newRow("status 403, http_code 400 body")
+        << answer << 403 << QByteArray(R"({"http_code": 400})") << failed << loadFailed;
+    QTest::newRow("malformed JSON") << answer << 200 << QByteArray(R"({"items": [{"type": "set",)") << failed
+                                    << loadFailed;
+    QTest::newRow("HTML error page") << answer << 200 << QByteArray("<html><body>Bad gateway</body></html>")
+                                     << failed << loadFailed;
+    QTest::newRow("empty body") << answer << 200 << QByteArray() << failed << loadFailed;
+    QTest::newRow("empty array") << answer << 200 << QByteArray("[]") << returned << complete;
+    QTest::newRow("items of the wrong type") << answer << 200 << QByteArray(R"({"items": "none"})") << returned
+                                             << complete;
+    QTest::newRow("array of non-objects") << answer << 200 << QByteArray(R"([1, "two", null, [3]])") << returned
+                                          << complete;
+    QTest::newRow("no answer") << QStringLiteral("never") << 0 << QByteArray() << failed << loadFailed;
+    QTest::newRow("dropped connection") << QStringLiteral("drop") << 0 << QByteArray() << failed << loadFailed;
+}
+
+// Each reply ends a search and a download with exactly one outcome; a failed
+// download leaves its queued set as it was.
+void TestWebApi::replyOutcomes()
+{
+    QFETCH(QString, serve);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, searchOutcome);
+    QFETCH(QString, loadOutcome);
+
+    if (serve == QLatin1String("never")) {
+        m_server->routeNeverAnswers(kSearchPath);
+        m_server->routeNeverAnswers(kSetsPath);
+    } else if (serve == QLatin1String("drop")) {
+        m_server->routeDropsConnection(kSearchPath);
+        m_server->routeDropsConnection(kSetsPath);
+    } else {
+        answerBoth(TestHttpServer::Response::json(body, status));
+    }
+
+    QuizletSearchManager manager;
+    EventLog searchLog(manager, {QuizletSearchManager::SEARCH_RETURNED, QuizletSearchManager::SEARCH_ERROR,
+                                 QuizletSearchManager::SEARCH_NORESULT});
+    const auto results = manager.getSetsForTerm(QStringLiteral("verbs"));
+
+    const auto queued = searchResult(9, QStringLiteral("Search header"), 30);
+    queued->addWord(QStringLiteral("kept"), QStringLiteral("from an earlier preview"));
+    QuizletDataLoader loader;
+    loader.queueSetToLoad(queued);
+    EventLog loadLog(loader, {QuizletDataLoader::COMPLETE, QuizletDataLoader::LOAD_FAILED});
+    loader.load();
+
+    QTRY_VERIFY(!searchLog.sent.isEmpty() && !loadLog.sent.isEmpty());
+    // Long enough for a late second outcome or the transfer timeout to show.
+    QTest::qWait(kTimeoutMs + 200);
+    QCOMPARE(searchLog.sent, QStringList{searchOutcome});
+    QCOMPARE(loadLog.sent, QStringList{loadOutcome});
+    QVERIFY(results->isEmpty());
+    QCOMPARE(queued->name(), QStringLiteral("Search header"));
+    QCOMPARE(termsOf(*queued), QStringList{QStringLiteral("kept")});
+}
+
+// A 400 is reported as soon as it is seen; the request then stalls and times
+// out, which must not turn into a second outcome.
+void TestWebApi::statusNoResultThenStallReportsOnce()
+{
+    TestHttpServer::Response stalled = TestHttpServer::Response::json("5\r\nab", 400);
+    stalled.headers.append(qMakePair(QByteArray("Transfer-Encoding"), QByteArray("chunked")));
+    answerBoth(stalled);
+
+    QuizletSearchLoader loader(QuizletSearchManager::searchAddress(QStringLiteral("stall")));
+    EventLog log(loader, {QuizletSearchLoader::NO_RESULT, TextAssetLoader::FAULT, TextAssetLoader::COMPLETE});
+    loader.load();
+    QTRY_COMPARE(log.sent, QStringList{QuizletSearchLoader::NO_RESULT});
+    QTest::qWait(kTimeoutMs * 2);
+    QCOMPARE(log.sent, QStringList{QuizletSearchLoader::NO_RESULT});
+    QCOMPARE(loader.lastStatus(), 400);
+    QVERIFY(!loader.loaded());
+}
+
+void TestWebApi::searchListsUsableResults()
+{
+    const auto saved = searchResult(4242, QStringLiteral("Already saved"), 80);
+    TermsetDataManager::getInstance().cacheTermSet(saved);
+    answerBoth(TestHttpServer::Response::json(fixture(QStringLiteral("search_reply.json"))));
+
+    QuizletSearchManager manager;
+    EventLog log(manager, {QuizletSearchManager::SEARCH_RETURNED});
+    const auto results = manager.getSetsForTerm(QStringLiteral("kitchen"));
+    QVERIFY(results->isEmpty());
+    QTRY_COMPARE(log.sent.size(), 1);
+
+    // Not a set, 11 terms, already saved and a text id are left out.
+    QStringList listed;
+    for (const auto &set : *results)
+        listed << QStringLiteral("%1 %2 %3").arg(set->quizletID()).arg(set->name()).arg(set->termCount());
+    QCOMPARE(listed, (QStringList{QStringLiteral("5001 Kitchen verbs 30"), QStringLiteral("5004 Tom & Jerry 12"),
+                                  QStringLiteral("5007  25")}));
+    const QuizletTermSet &first = *results->first();
+    QCOMPARE(first.set()->description(), QStringLiteral("Cooking words"));
+    QCOMPARE(first.lang_terms(), QStringLiteral("en"));
+    QCOMPARE(first.lang_definitions(), QStringLiteral("de"));
+    QCOMPARE(first.entries().length(), 0);
+}
+
+void TestWebApi::searchTitles_data()
+{
+    QTest::addColumn<QJsonValue>("title");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain") << QJsonValue(QStringLiteral("Phrasal verbs")) << QStringLiteral("Phrasal verbs");
+    QTest::newRow("XML entity") << QJsonValue(QStringLiteral("Tom &amp; Jerry")) << QStringLiteral("Tom & Jerry");
+    QTest::newRow("numeric references") << QJsonValue(QStringLiteral("caf&#233; &#x263A;"))
+                                        << QStringLiteral("café ☺");
+    QTest::newRow("text before a tag") << QJsonValue(QStringLiteral("Verbs <i>B1</i>")) << QStringLiteral("Verbs ");
+    QTest::newRow("starts with a tag") << QJsonValue(QStringLiteral("<i>B1</i> verbs")) << QString();
+    QTest::newRow("not well-formed") << QJsonValue(QStringLiteral("a < b")) << QString();
+    QTest::newRow("entity XML lacks") << QJsonValue(QStringLiteral("caf&eacute;")) << QString();
+    QTest::newRow("declaration") << QJsonValue(QStringLiteral("<!DOCTYPE r [<!ENTITY x \"boom\">]>&x;"))
+                                 << QString();
+    QTest::newRow("empty") << QJsonValue(QStringLiteral("")) << QString();
+    QTest::newRow("a number") << QJsonValue(42) << QString();
+    QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << QString();
+}
+
+void TestWebApi::searchTitles()
+{
+    QFETCH(QJsonValue, title);
+    QFETCH(QString, expected);
+
+    QJsonObject item{{"type", "set"}, {"id", 31}, {"term_count", 40}};
+    if (!title.isUndefined())
+        item.insert(QStringLiteral("title"), title);
+    const auto results = QuizletSearchManager::resultsOf(QJsonObject{{"items", QJsonArray{item}}});
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.first()->name(), expected);
+}
+
+void TestWebApi::newerSearchDropsOlderReply()
+{
+    m_server->route(kSearchPath, [](const TestHttpServer::Request &request) {
+        const QString q = request.query.queryItemValue(QStringLiteral("q"));
+        if (q == QLatin1String("old"))
+            return TestHttpServer::Response::json("server error", 500);
+        return TestHttpServer::Response::json(
+            R"({"items": [{"type": "set", "id": 77, "title": "New", "term_count": 20}]})");
+    });
+
+    QuizletSearchManager manager;
+    EventLog log(manager, {QuizletSearchManager::SEARCH_RETURNED, QuizletSearchManager::SEARCH_ERROR,
+                           QuizletSearchManager::SEARCH_NORESULT});
+    const auto older = manager.getSetsForTerm(QStringLiteral("old"));
+    const auto newer = manager.getSetsForTerm(QStringLiteral("new"));
+    QVERIFY(older != newer);
+    QTRY_COMPARE(log.sent.size(), 1);
+    QTest::qWait(100);
+
+    QCOMPARE(log.sent, QStringList{QuizletSearchManager::SEARCH_RETURNED});
+    QVERIFY(older->isEmpty());
+    QCOMPARE(newer->size(), 1);
+    QCOMPARE(newer->first()->quizletID(), 77);
+
+    // The same text again is a new search with a list of its own.
+    const auto again = manager.getSetsForTerm(QStringLiteral("new"));
+    QVERIFY(again != newer && again->isEmpty());
+    QTRY_COMPARE(again->size(), 1);
+    QCOMPARE(newer->size(), 1);
+}
+
+void TestWebApi::downloadFillsQueuedSets()
+{
+    answerBoth(TestHttpServer::Response::json(fixture(QStringLiteral("sets_reply.json"))));
+
+    const auto colours = searchResult(415, QStringLiteral("Colours (search)"));
+    const auto weather = searchResult(9, QStringLiteral("Weather (search)"));
+    weather->addWord(QStringLiteral("old term"), QStringLiteral("replaced by the download"));
+    const auto missing = searchResult(120, QStringLiteral("Not in the reply"), 33);
+    missing->addWord(QStringLiteral("earlier preview"), QStringLiteral("stays"));
+
+    QuizletDataLoader loader;
+    for (const auto &set : {colours, weather, missing})
+        loader.queueSetToLoad(set);
+    EventLog log(loader, {QuizletDataLoader::COMPLETE, QuizletDataLoader::LOAD_FAILED});
+    loader.load();
+    QTRY_COMPARE(log.sent, QStringList{QuizletDataLoader::COMPLETE});
+
+    // The downloaded title is taken as sent, without decoding.
+    QCOMPARE(weather->name(), QStringLiteral("Sun &amp; rain"));
+    QCOMPARE(weather->set()->description(), QStringLiteral("Weather words"));
+    QCOMPARE(weather->lang_definitions(), QStringLiteral("es"));
+    QCOMPARE(termsOf(*weather), (QStringList{QStringLiteral("sunny"), QStringLiteral("rain & hail"),
+                                             QStringLiteral("fog")}));
+    const auto weatherEntries = weather->entries().values();
+    QVERIFY(!weatherEntries[0]->hasImage());
+    QCOMPARE(weatherEntries[1]->image(), QStringLiteral("https://img.example/rain.jpg"));
+    QVERIFY(!weatherEntries[2]->hasImage());
+
+    QCOMPARE(colours->name(), QStringLiteral("Colours"));
+    QCOMPARE(colours->set()->description(), QString(""));
+    QCOMPARE(termsOf(*colours), (QStringList{QStringLiteral("red"), QStringLiteral("blue")}));
+    QCOMPARE(colours->entries().values().first()->definition(), QStringLiteral("the colour of blood"));
+
+    QCOMPARE(missing->name(), QStringLiteral("Not in the reply"));
+    QCOMPARE(termsOf(*missing), QStringList{QStringLiteral("earlier preview")});
+    QCOMPARE(missing->termCount(), 1);
+}
+
+void TestWebApi::termFilter_data()
+{
+    QTest::addColumn<QJsonObject>("element");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<QString>("image");
+
+    const QString def = QStringLiteral("meaning");
+    const auto element = [&](const QJsonValue &term, const QJsonValue &image = QJsonValue::Null) {
+        return QJsonObject{{"id", 1}, {"term", term}, {"definition", def}, {"image", image}, {"rank", 0}};
+    };
+    const auto picture = [](const QString &url) { return QJsonObject{{"url", url}, {"width", 10}}; };
+    const QString a150(150, QLatin1Char('a'));
+
+    QTest::newRow("1 character") << element("a") << false << QString() << QString() << QString();
+    QTest::newRow("2 characters") << element("ab") << true << "ab" << def << QString();
+    QTest::newRow("150 characters") << element(a150) << true << a150 << def << QString();
+    QTest::newRow("151 characters") << element(a150 + "a") << false << QString() << QString() << QString();
+    QTest::newRow("raw length counts the entity")
+        << element("&amp;") << true << QStringLiteral("&") << def << QString();
+    QTest::newRow("decoded under 150, raw over")
+        << element(QString(30, 'b') + QStringLiteral("&amp;").repeated(25)) << false << QString() << QString()
+        << QString();
+    QTest::newRow("huge term") << element(QString(100000, 'x')) << false << QString() << QString() << QString();
+    QTest::newRow("term a number") << element(42) << false << QString() << QString() << QString();
+    QTest::newRow("term null") << element(QJsonValue::Null) << false << QString() << QString() << QString();
+    QTest::newRow("term missing") << QJsonObject{{"definition", def}} << false << QString() << QString()
+                                  << QString();
+    QTest::newRow("term begins with a tag") << element("<b>hi</b>") << true << QString("") << def << QString();
+    QTest::newRow("term not well-formed") << element("a < b") << true << QString("") << def << QString();
+    QTest::newRow("definition missing") << QJsonObject{{"term", "go on"}} << true << "go on" << QString("")
+                                        << QString();
+    QTest::newRow("definition a number") << QJsonObject{{"term", "go on"}, {"definition", 7}} << true << "go on"
+                                         << QString("") << QString();
+    QTest::newRow("definition decoded")
+        << QJsonObject{{"term", "go on"}, {"definition", "to continue &lt;sth&gt; &#8211; &quot;go on!&quot;"}}
+        << true << "go on" << QStringLiteral("to continue <sth> – \"go on!\"") << QString();
+    QTest::newRow("huge definition")
+        << QJsonObject{{"term", "go on"}, {"definition", QString(100000, 'd')}} << true << "go on"
+        << QString(100000, 'd') << QString();
+    QTest::newRow("https picture") << element("go on", picture("https://img.example/a.jpg")) << true << "go on"
+                                   << def << "https://img.example/a.jpg";
+    QTest::newRow("http picture, entity decoded")
+        << element("go on", picture("http://img.example/a.jpg?w=1&amp;h=2")) << true << "go on" << def
+        << "http://img.example/a.jpg?w=1&h=2";
+    QTest::newRow("upper-case scheme") << element("go on", picture("HTTPS://img.example/a.jpg")) << true << "go on"
+                                       << def << "HTTPS://img.example/a.jpg";
+    QTest::newRow("file picture") << element("go on", picture("file:///etc/passwd")) << true << "go on" << def
+                                  << QString();
+    QTest::newRow("local path picture") << element("go on", picture("/home/player/.ssh/id_rsa")) << true << "go on"
+                                        << def << QString();
+    QTest::newRow("relative picture") << element("go on", picture("../../profile.sqlite")) << true << "go on" << def
+                                      << QString();
+    QTest::newRow("resource picture") << element("go on", picture("qrc:/resources/a.png")) << true << "go on" << def
+                                      << QString();
+    QTest::newRow("data picture") << element("go on", picture("data:image/png;base64,AAAA")) << true << "go on"
+                                  << def << QString();
+    QTest::newRow("no host") << element("go on", picture("https:///a.jpg")) << true << "go on" << def << QString();
+    QTest::newRow("picture url a number") << element("go on", QJsonObject{{"url", 3}}) << true << "go on" << def
+                                          << QString();
+    QTest::newRow("picture as a bare text") << element("go on", "https://img.example/a.jpg") << true << "go on"
+                                            << def << QString();
+    QTest::newRow("picture without url") << element("go on", QJsonObject{{"width", 5}}) << true << "go on" << def
+                                         << QString();
+}
+
+void TestWebApi::termFilter()
+{
+    QFETCH(QJsonObject, element);
+    QFETCH(bool, kept);
+    QFETCH(QString, term);
+    QFETCH(QString, definition);
+    QFETCH(QString, image);
+
+    QuizletTermSet set;
+    QuizletDataLoader::fillTerms(set, QJsonArray{element});
+    QCOMPARE(set.entries().length(), kept ? 1 : 0);
+    if (!kept)
+        return;
+    const auto entry = set.entries().values().first();
+    QCOMPARE(entry->term(), term);
+    QCOMPARE(entry->definition(), definition);
+    if (image.isEmpty())
+        QVERIFY(!entry->hasImage());
+    else
+        QCOMPARE(entry->image(), image);
+}
+
+void TestWebApi::keptTermsAreNumberedInOrder()
+{
+    QuizletTermSet set;
+    const QJsonArray terms{QJsonObject{{"term", "x"}}, QJsonObject{{"term", "one"}}, "not an object",
+                           QJsonObject{{"term", QString(151, 'y')}}, QJsonObject{{"term", "two"}}};
+    QuizletDataLoader::fillTerms(set, terms);
+    QCOMPARE(set.entries().keys().size(), 2);
+    QCOMPARE(set.entries().keys()[0].toString(), QStringLiteral("0"));
+    QCOMPARE(set.entries().keys()[1].toString(), QStringLiteral("1"));
+    QCOMPARE(termsOf(set), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+    QCOMPARE(set.entries().values()[1]->index(), 1);
+    QCOMPARE(set.entries().values()[1]->owner(), &set);
+
+    // A "terms" that is no list adds nothing.
+    QuizletDataLoader::fillTerms(set, QJsonObject{{"term", "three"}});
+    QCOMPARE(set.entries().length(), 2);
+}
+
+void TestWebApi::processJSONQTSBuildsASavedSet()
+{
+    const QJsonArray reply = parsed(fixture(QStringLiteral("sets_reply.json"))).toArray();
+    const auto set = QuizletDataLoader::processJSONQTS(reply);
+    QVERIFY(set);
+    QCOMPARE(set->quizletID(), 9);
+    QCOMPARE(set->name(), QStringLiteral("Sun &amp; rain"));
+    QCOMPARE(termsOf(*set), (QStringList{QStringLiteral("sunny"), QStringLiteral("rain & hail"),
+                                         QStringLiteral("fog")}));
+    QVERIFY(!set->checked());
+    const auto ratings = ProfileDataManager::instance().currentProfile().getScore(9);
+    QVERIFY(ratings);
+    QCOMPARE(ratings, set->quizletScores());
+    QCOMPARE(ratings->entryScores(), (QList<qint32>{2, 2, 2}));
+    QCOMPARE(ratings->yellow(), 3);
+}
+
+void TestWebApi::processJSONQTSRefusesNonSets()
+{
+    QVERIFY(!QuizletDataLoader::processJSONQTS(QJsonArray{}));
+    QVERIFY(!QuizletDataLoader::processJSONQTS(QJsonArray{5, "set"}));
+    QVERIFY(!QuizletDataLoader::processJSONQTS(QJsonArray{QJsonObject{{"id", "9"}, {"title", "text id"}}}));
+    QCOMPARE(ProfileDataManager::instance().currentProfile().scoreSets().length(), 0);
+}
+
+void TestWebApi::loadWithNothingQueuedRaises()
+{
+    QuizletDataLoader loader;
+    try {
+        loader.load();
+        QFAIL("load() without queued sets did not raise");
+    } catch (const std::logic_error &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("trying to load, but no sets queued to load"));
+    }
+    QCOMPARE(m_server->requestCount(), 0);
+}
+
+void TestWebApi::apiAddressThatIsNotHttpFails()
+{
+    AppSettings::setOverride(Quizlet::API_BASE_SETTING, QStringLiteral("file:///tmp"));
+    QuizletSearchManager manager;
+    EventLog log(manager, {QuizletSearchManager::SEARCH_RETURNED, QuizletSearchManager::SEARCH_ERROR,
+                           QuizletSearchManager::SEARCH_NORESULT});
+    manager.getSetsForTerm(QStringLiteral("verbs"));
+    QVERIFY(log.sent.isEmpty());
+    QTRY_COMPARE(log.sent, QStringList{QuizletSearchManager::SEARCH_ERROR});
+}
+
+void TestWebApi::clientIdIsNeverLogged()
+{
+    m_server->route(kSearchPath, [](const TestHttpServer::Request &) {
+        return TestHttpServer::Response::json("<html>oops</html>", 200);
+    });
+    m_server->route(kSetsPath, [](const TestHttpServer::Request &) {
+        return TestHttpServer::Response::json("{}", 503);
+    });
+
+    capturedLog.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("tallow.*.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+
+    QuizletSearchManager manager;
+    EventLog searchLog(manager, {QuizletSearchManager::SEARCH_ERROR});
+    manager.getSetsForTerm(QStringLiteral("verbs"));
+    QuizletDataLoader loader;
+    loader.queueSetToLoad(searchResult(3, QStringLiteral("set")));
+    EventLog loadLog(loader, {QuizletDataLoader::LOAD_FAILED});
+    loader.load();
+    QTRY_VERIFY(!searchLog.sent.isEmpty() && !loadLog.sent.isEmpty());
+
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+
+    QVERIFY(capturedLog.join('\n').contains(m_server->url(kSearchPath).toString()));
+    QVERIFY(capturedLog.join('\n').contains(m_server->url(kSetsPath).toString()));
+    for (const QString &message : std::as_const(capturedLog)) {
+        QVERIFY2(!message.contains(kClientId), qPrintable(message));
+        QVERIFY2(!message.contains(QLatin1String("client_id")), qPrintable(message));
+    }
+}
+
+QTEST_MAIN(TestWebApi)
+#include "tst_webapi.moc"
