@@ -1,6 +1,10 @@
+#include "controller/ProfileDataManager.h"
 #include "events/GridCellEvent.h"
 #include "model/Constants.h"
 #include "model/DevedaHexGridStack.h"
+#include "model/PlayerProfile.h"
+#include "model/TermEntry.h"
+#include "support/TestSupport.h"
 
 #include <QtTest>
 
@@ -45,6 +49,7 @@ private slots:
     void pathSearch();
     void prefixesAndFirstCells();
     void pushAndPopSendCellPopped();
+    void pushWordLaysOneSymbolPerCell();
     void duplicates();
     void bonusTiles();
     void cellsNextToTiles();
@@ -203,6 +208,26 @@ void TestBoardModel::pushAndPopSendCellPopped()
     log.clear();
     QVERIFY(board.popLetter(8, 2).isNull());
     QCOMPARE(log, QStringList{"popped 8,2 "});
+}
+
+void TestBoardModel::pushWordLaysOneSymbolPerCell()
+{
+    TemporaryProfile profile;
+    ProfileDataManager::resetForTests();
+    const TermEntry entry(QStringLiteral("Look (up) to"), QStringLiteral("admire"));
+    const Path path{{2, 0}, {4, 0}, {5, 1}};
+    DevedaHexGridStack board;
+    board.pushWord(entry, path, true);
+    QCOMPARE(board.findWordOccurences(entry.gridTerm(), true, entry.symbolsCount()), QList<Path>{path});
+    QCOMPARE(board.getLetter(5, 1), QStringLiteral("to"));
+
+    ProfileDataManager::instance().currentProfile().settings().setUseSingleLetterModeForLandscape(true);
+    const Path letters{{0, 2}, {2, 2}, {4, 2}, {6, 2}, {8, 2}, {7, 3}, {5, 3}, {3, 3}, {1, 3}, {2, 4}};
+    DevedaHexGridStack single;
+    single.pushWord(entry, letters);
+    QCOMPARE(single.findWordOccurences(entry.gridTerm()), QList<Path>{letters});
+    QCOMPARE(single.getLetter(6, 2), QStringLiteral("("));
+    ProfileDataManager::resetForTests();
 }
 
 void TestBoardModel::duplicates()

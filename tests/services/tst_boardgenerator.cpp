@@ -92,6 +92,8 @@ private slots:
     void worstRatedTermsFirst();
     void unusableEntriesAreLeftOut();
     void missingLengths();
+    void firstTermWithoutRoomForBonusTiles_data();
+    void firstTermWithoutRoomForBonusTiles();
 
 private:
     std::shared_ptr<DevedaHexGridStack> generate(HexGridGenerator &generator, int terms, int level, bool phrase);
@@ -284,6 +286,35 @@ void TestBoardGenerator::missingLengths()
     const auto board = generate(generator, 3, 1, true);
     QVERIFY(board);
     playThrough(*board, true);
+}
+
+void TestBoardGenerator::firstTermWithoutRoomForBonusTiles_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("placed");
+    QTest::newRow("level 4: two tiles fit beside 17 letters") << 4 << 1;
+    QTest::newRow("level 7: three tiles never fit") << 7 << 0;
+}
+
+void TestBoardGenerator::firstTermWithoutRoomForBonusTiles()
+{
+    QFETCH(int, level);
+    QFETCH(int, placed);
+    settings().setUseSingleLetterModeForLandscape(true);
+    ProfileDataManager::instance().currentProfile().setCoins(300);
+    HexGridGenerator generator(RandomSource::seeded(4), *m_table);
+    generator.setTermSets({makeSet({"abcdefghijklmnopq"})});
+    const auto board = generator.generateGrid(5, 1, level, Constants::TRAIN_GAMEPLAY_MODE, false);
+    QVERIFY(board);
+    QCOMPARE(board->totalPlacedWords(), placed);
+    QCOMPARE(int(board->placedBonusTiles().value_or(QList<QPoint>()).size()), placed ? 2 : 0);
+    int tiles = 0;
+    for (int i = 0; i < 45; ++i) {
+        const QPoint c = DevedaHexGridStack::getCellByIndex(i);
+        tiles += int(board->getCell(c.x(), c.y()).size());
+    }
+    QCOMPARE(tiles, placed ? 17 + 2 : 0);
+    QVERIFY(board->placedDistractingTiles().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestBoardGenerator)
