@@ -10,7 +10,7 @@ bool CommandMap::hasEventCommand(const QString &type) const
     return std::any_of(m_mapped.begin(), m_mapped.end(), [&](const auto &m) { return m.second == type; });
 }
 
-void CommandMap::run(std::unique_ptr<Command> command)
+void CommandMap::run(std::unique_ptr<Command> command, const std::function<void()> &inject)
 {
     command->m_dispatcher = &m_dispatcher;
     command->m_commandMap = this;
@@ -20,7 +20,7 @@ void CommandMap::run(std::unique_ptr<Command> command)
     m_undetained.push_back(raw);
     ++m_depth;
     EventDispatcher::guarded(QStringLiteral("command"), [&] {
-        m_injector.injectInto(*raw);
+        inject();
         raw->execute();
     });
     --m_depth;

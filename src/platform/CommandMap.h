@@ -3,6 +3,7 @@
 #include "platform/EventDispatcher.h"
 #include "platform/Injector.h"
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -68,7 +69,8 @@ public:
             command->event = std::dynamic_pointer_cast<EventT>(typed->clone());
             if (!command->event)
                 throw std::logic_error("event class does not copy itself: " + e.type().toStdString());
-            run(std::move(command));
+            CommandT *typedCommand = command.get();
+            run(std::move(command), [this, typedCommand] { m_injector.injectInto(*typedCommand); });
         });
         m_mapped.emplace(*key, type);
     }
@@ -80,7 +82,8 @@ public:
     void release(Command *command);
 
 private:
-    void run(std::unique_ptr<Command> command);
+    // Fills the command in (through `inject`, which knows its class) and executes it.
+    void run(std::unique_ptr<Command> command, const std::function<void()> &inject);
 
     EventDispatcher &m_dispatcher;
     Injector &m_injector;

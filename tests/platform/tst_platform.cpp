@@ -28,6 +28,14 @@ public:
     void execute() override { g_log << QStringLiteral("ping %1").arg(event->payload); }
 };
 
+class InjectedCommand : public CommandFor<PingEvent>
+{
+public:
+    void inject(Injector &injector) { bus = &injector.getInstance<EventDispatcher>(); }
+    void execute() override { g_log << (bus ? "injected" : "not injected"); }
+    EventDispatcher *bus = nullptr;
+};
+
 class WaitingCommand : public CommandFor<PingEvent>
 {
 public:
@@ -121,6 +129,10 @@ private Q_SLOTS:
         context.eventDispatcher().dispatchEvent(once);
         context.eventDispatcher().dispatchEvent(once);
         QCOMPARE(g_log, (QStringList{"ping 1", "ping 2", "ping 3"}));
+        g_log.clear();
+        context.commandMap().mapEvent<InjectedCommand>("inject");
+        context.eventDispatcher().dispatchEvent(PingEvent("inject"));
+        QCOMPARE(g_log, QStringList{"injected"});
         QVERIFY(!context.commandMap().hasEventCommand("once"));
     }
 
