@@ -11,8 +11,6 @@ class Coins
 {
 public:
     static inline const QString DEFAULT_COIN = QStringLiteral("bone");
-    static inline const QString BONUS = QStringLiteral("bonus");
-    static inline const QString LUCKY = QStringLiteral("lucky");
 
     static const QStringList &names();
     static bool contains(const QString &name);

@@ -25,8 +25,10 @@ void SoundManager::setMuted(bool muted)
 QPointer<SoundChannel> SoundManager::playSound(const QString &key, int loops)
 {
     const auto sound = m_sounds.getEntry(key);
-    if (!sound)
+    if (!sound) {
+        qCDebug(lcSound) << "No sound under" << key;
         return nullptr;
+    }
 
     const int loopCount = loops >= LOOP_FOREVER ? int(QSoundEffect::Infinite) : std::max(1, loops);
     auto *channel = new SoundChannel(sound->source, loopCount, m_muted ? 0.0f : 1.0f, this);
