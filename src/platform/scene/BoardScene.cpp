@@ -33,19 +33,6 @@ void BoardScene::collect(const SceneNode &node, qreal ox, qreal oy, qreal oz, qr
         collect(*child, x, y, z, nsx, nsy, out);
 }
 
-void BoardScene::paint(QPainter &painter) const
-{
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const DrawItem &item : drawList()) {
-        painter.setOpacity(item.alpha);
-        painter.setCompositionMode(item.blending ? QPainter::CompositionMode_SourceOver
-                                                 : QPainter::CompositionMode_Source);
-        painter.drawImage(item.rect, item.texture->image());
-    }
-    painter.restore();
-}
-
 void BoardScene::blitItem(QPainter &painter, const DrawItem &item, qreal scale)
 {
     const QRect target(qRound(item.rect.x() * scale), qRound(item.rect.y() * scale),

@@ -33,12 +33,8 @@ public:
     // tree order.
     std::vector<DrawItem> drawList() const;
 
-    // Draws the scene through any painter, scaling each texture on the way;
-    // the GPU surface uses this.
-    void paint(QPainter &painter) const;
-
     // Draws one quad from a copy of its texture scaled to the drawn size
-    // (raster targets; `scale` maps view pixels to target pixels).
+    // (`scale` maps view pixels to target pixels).
     static void blitItem(QPainter &painter, const DrawItem &item, qreal scale);
 
 private:

@@ -17,7 +17,6 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QTouchEvent>
 #include <stdexcept>
@@ -358,12 +357,10 @@ void ZaviruDorIroz3O::scheduleFrames()
         m_frameTimer.stop();
 }
 
-void ZaviruDorIroz3O::drawScene(QPainter &painter, bool gpu)
+void ZaviruDorIroz3O::drawScene(QPainter &painter)
 {
-    if (gpu) {
-        m_scene.paint(painter);
-        return;
-    }
+    // The scene is kept as a frame repainted only where quads changed; on the
+    // GPU surface that frame is one texture, uploaded again only after a change.
     const QImage &frame = m_frame.render(m_scene, painter.device()->devicePixelRatioF());
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -375,7 +372,7 @@ void ZaviruDorIroz3O::onEnterFrame(QPainter &painter, qint64 elapsedMs)
 {
     if (!m_isGameViewActive)
         return;
-    drawScene(painter, painter.paintEngine()->type() == QPaintEngine::OpenGL2);
+    drawScene(painter);
     for (const auto &stack : m_coinstacks) {
         if (stack->invalid())
             stack->validateNow();

@@ -137,7 +137,7 @@ public:
     // that changed and advances and draws the particle layer by elapsedMs.
     void onEnterFrame(QPainter &painter, qint64 elapsedMs);
     // One frame into a new picture of the component's size, for tests and
-    // benchmarks; the scene is drawn the raster way.
+    // benchmarks.
     QImage renderFrame(qint64 elapsedMs);
 
     BoardScene &scene() { return m_scene; }
@@ -178,7 +178,7 @@ private:
     void startFade(std::shared_ptr<CoinFader> &slot, const QList<QPoint> &cells, int durationMs,
                    const QString &completeType, bool strict);
     void scheduleFrames();
-    void drawScene(QPainter &painter, bool gpu);
+    void drawScene(QPainter &painter);
 
     DevedaHexGridStack *m_data = nullptr;
     ScopedListener m_cellPopped;
