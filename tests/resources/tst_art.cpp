@@ -174,6 +174,25 @@ private Q_SLOTS:
         QVERIFY(VectorArt::coin_glow_selected_128x128_error().toImage(256).pixelColor(128, 124).alpha() < 80);
     }
 
+    // Tile texts are fitted to the coin's width and to 85/168 of it in height,
+    // centred on the texture: every body must fill that box.
+    void bodiesFitTheTextBox()
+    {
+        for (const QString &skin : Coins::names()) {
+            const QImage body = Coins::art(skin).toImage(256);
+            QRect painted;
+            for (int y = 0; y < 256; ++y) {
+                for (int x = 0; x < 256; ++x) {
+                    if (qAlpha(body.pixel(x, y)) > 128)
+                        painted |= QRect(x, y, 1, 1);
+                }
+            }
+            QVERIFY2(painted.width() >= 240, qPrintable(skin));
+            QVERIFY2(std::abs(painted.height() - 256 * 85 / 168) <= 6, qPrintable(skin));
+            QVERIFY2(std::abs(painted.center().y() - 128) <= 3, qPrintable(skin));
+        }
+    }
+
     // Bonus coins carry no text, so their body alone must differ clearly.
     void bonusBodyStandsOut()
     {
