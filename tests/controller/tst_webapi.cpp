@@ -95,6 +95,8 @@ private Q_SLOTS:
     void keptTermsAreNumberedInOrder();
     void processJSONQTSBuildsASavedSet();
     void processJSONQTSRefusesNonSets();
+    void loaderMayBeDroppedFromItsOwnEvent_data();
+    void loaderMayBeDroppedFromItsOwnEvent();
     void loadWithNothingQueuedRaises();
     void apiAddressThatIsNotHttpFails();
     void clientIdIsNeverLogged();
@@ -540,6 +542,41 @@ void TestWebApi::processJSONQTSRefusesNonSets()
     QVERIFY(!QuizletDataLoader::processJSONQTS(QJsonArray{5, "set"}));
     QVERIFY(!QuizletDataLoader::processJSONQTS(QJsonArray{QJsonObject{{"id", "9"}, {"title", "text id"}}}));
     QCOMPARE(ProfileDataManager::instance().currentProfile().scoreSets().length(), 0);
+}
+
+void TestWebApi::loaderMayBeDroppedFromItsOwnEvent_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("outcome");
+
+    QTest::newRow("complete") << 200 << QByteArray("[]") << QuizletDataLoader::COMPLETE;
+    QTest::newRow("status 400") << 400 << QByteArray("{}") << QuizletDataLoader::LOAD_FAILED;
+    QTest::newRow("http_code 400") << 200 << QByteArray(R"({"http_code": 400})") << QuizletDataLoader::LOAD_FAILED;
+    QTest::newRow("status 500") << 500 << QByteArray() << QuizletDataLoader::LOAD_FAILED;
+}
+
+// A download command lets go of its loader as soon as the loader reports.
+void TestWebApi::loaderMayBeDroppedFromItsOwnEvent()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, outcome);
+    answerBoth(TestHttpServer::Response::json(body, status));
+
+    auto loader = std::make_unique<QuizletDataLoader>();
+    loader->queueSetToLoad(searchResult(12, QStringLiteral("set")));
+    QStringList heard;
+    for (const QString &type : {QuizletDataLoader::COMPLETE, QuizletDataLoader::LOAD_FAILED}) {
+        loader->addEventListener(type, [&](Event &event) {
+            heard << event.type();
+            loader.reset();
+        });
+    }
+    loader->load();
+    QTRY_VERIFY(!loader);
+    QTest::qWait(50);
+    QCOMPARE(heard, QStringList{outcome});
 }
 
 void TestWebApi::loadWithNothingQueuedRaises()
