@@ -599,7 +599,7 @@ bool GameController::revealSelectedLetter(int index)
         if (!alreadyVisible)
             m_revealedByUserLettersIndexes.append(index);
     }
-    if (m_wordHint == h)
+    if (m_wordHint == h && !(useSentences() && m_hintsGiven >= 3))
         m_wordHint = getFullHintTerm(entry);
     dispatchEvent(Event(HINT_LEVEL_CHANGED));
     return alreadyVisible;
@@ -661,7 +661,9 @@ void GameController::advancePhraseHint()
         } else if (m_hintsGiven == 2) {
             m_wordHint = nextDottedWord(h, m_wordHint);
         } else {
-            m_wordHint = getFullHintTerm(entry);
+            // The cleaned words, not the term as written: later taps rebuild
+            // the text over the positions of the words.
+            m_wordHint = h;
             break;
         }
     }

@@ -206,17 +206,23 @@ void TestRoundPlay::phraseMaskStepsThroughTapsAndMistakes()
     QCOMPARE(c.totalScore(), 7);
     QVERIFY(c.wordWasJustFound());
 
-    // A second mistake on a fresh term shows the whole term.
+    // A second mistake on a fresh term shows all its words, cleaned; taps
+    // keep that text until the term is found.
     Round again;
-    again.addTerm(QStringLiteral("Look up to"), {{0, 2}, {2, 2}, {4, 2}});
+    again.addTerm(QStringLiteral("Look (up) to!"), {{0, 2}, {2, 2}, {4, 2}});
     again.start();
     again.controller->decreaseScore();
     QCOMPARE(again.controller->wordhint(), stars(4) + " ? ?");
     again.controller->decreaseScore();
     QCOMPARE(again.controller->hintsGiven(), 3);
-    QCOMPARE(again.controller->wordhint(), QStringLiteral("Look up to"));
+    QCOMPARE(again.controller->wordhint(), QStringLiteral("look up to"));
     again.display.click(0, 2);
+    QCOMPARE(again.controller->wordhint(), QStringLiteral("look up to"));
+    again.display.click(2, 2);
+    QCOMPARE(again.controller->wordhint(), QStringLiteral("look up to"));
     QCOMPARE(again.controller->totalScore(), 0);
+    again.display.click(4, 2);
+    QCOMPARE(again.controller->wordhint(), QStringLiteral("Look (up) to!"));
 }
 
 void TestRoundPlay::phraseTermWithoutHintEarnsBonusCountedIntoRunScore_data()
