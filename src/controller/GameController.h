@@ -13,7 +13,6 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <functional>

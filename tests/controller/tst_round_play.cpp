@@ -10,6 +10,7 @@
 #include "model/Settings.h"
 #include "model/TermEntry.h"
 #include "services/BonusPointIncrementor.h"
+#include "services/SoundManager.h"
 #include "support/RecordingGridDisplay.h"
 #include "support/TestSupport.h"
 
@@ -160,6 +161,9 @@ private slots:
     void singleLetterRoundWithHintsAndUnusedBonusTiles();
     void singleLetterExtraHintsShowLetterInAdvance();
     void phraseExtraHintsRatingRed();
+    void nonRomanTermShowsFirstHiddenCharacter();
+    void cueModesSpeakAndHideTheDefinition_data();
+    void cueModesSpeakAndHideTheDefinition();
     void ratingsFollowHintLevel_data();
     void ratingsFollowHintLevel();
     void tapRulesIgnoreSelectedBonusAndCompletedTaps();
@@ -431,6 +435,55 @@ void TestRoundPlay::phraseExtraHintsRatingRed()
     c.decreaseScore();
     QCOMPARE(c.hintsGiven(), 3);
     QCOMPARE(c.wordhint(), QStringLiteral("give in"));
+}
+
+void TestRoundPlay::nonRomanTermShowsFirstHiddenCharacter()
+{
+    Round r(true);
+    const QString lake = QStringLiteral("みずうみ");
+    r.addTerm(lake, {{0, 2}, {2, 2}, {4, 2}, {6, 2}});
+    r.start();
+    QVERIFY(GameController::wordIsNonRoman(lake));
+    QVERIFY(!GameController::wordIsNonRoman(QStringLiteral("みずx")));
+    r.display.click(0, 2);
+    r.controller->decreaseScore();
+    QCOMPARE(r.controller->hintsGiven(), 2);
+    QCOMPARE(r.controller->wordhint(), lake.left(2) + stars(2));
+    r.controller->decreaseScore();
+    QCOMPARE(r.controller->wordhint(), lake);
+}
+
+void TestRoundPlay::cueModesSpeakAndHideTheDefinition_data()
+{
+    QTest::addColumn<QString>("hintsMode");
+    QTest::addColumn<QString>("cue");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("definition") << "definition_audio_cue" << "meaning of give in" << "de" << true;
+    QTest::newRow("term") << "target_word_audio_cue" << "give in" << "en-US" << true;
+    QTest::newRow("text") << "just_text" << "" << "" << false;
+}
+
+void TestRoundPlay::cueModesSpeakAndHideTheDefinition()
+{
+    QFETCH(QString, hintsMode);
+    QFETCH(QString, cue);
+    QFETCH(QString, tag);
+    QFETCH(bool, hidden);
+    Round r;
+    r.addTerm(QStringLiteral("give in"), {{1, 3}, {3, 3}});
+    GameController::currentProfileSettings().setHintsMode(hintsMode);
+    SoundManager::instance().setMuted(true);
+    r.start();
+    SoundManager::instance().setMuted(false);
+    QCOMPARE(r.spoken.size(), cue.isEmpty() ? 0 : 1);
+    if (!cue.isEmpty()) {
+        QCOMPARE(r.spoken.first().text, cue);
+        QCOMPARE(r.spoken.first().languageTag, tag);
+    }
+    QCOMPARE(r.controller->hideHintDescription(), hidden);
+    r.controller->decreaseScore();
+    QVERIFY(!r.controller->hideHintDescription());
 }
 
 void TestRoundPlay::ratingsFollowHintLevel_data()
