@@ -212,8 +212,12 @@ void TestBoardModel::pushAndPopSendCellPopped()
 
 void TestBoardModel::pushWordLaysOneSymbolPerCell()
 {
-    TemporaryProfile profile;
-    ProfileDataManager::resetForTests();
+    // The tile text follows the profile's option; the profile goes with the test.
+    struct ProfileScope {
+        TemporaryProfile profile;
+        ProfileScope() { ProfileDataManager::resetForTests(); }
+        ~ProfileScope() { ProfileDataManager::resetForTests(); }
+    } scope;
     const TermEntry entry(QStringLiteral("Look (up) to"), QStringLiteral("admire"));
     const Path path{{2, 0}, {4, 0}, {5, 1}};
     DevedaHexGridStack board;
@@ -226,8 +230,7 @@ void TestBoardModel::pushWordLaysOneSymbolPerCell()
     DevedaHexGridStack single;
     single.pushWord(entry, letters);
     QCOMPARE(single.findWordOccurences(entry.gridTerm()), QList<Path>{letters});
-    QCOMPARE(single.getLetter(6, 2), QStringLiteral("("));
-    ProfileDataManager::resetForTests();
+    QCOMPARE(single.getLetter(8, 2), QStringLiteral("("));
 }
 
 void TestBoardModel::duplicates()
