@@ -93,10 +93,7 @@ void QuizletTermSet::readExternal(RecordReader &in)
         in.requireCount(count, MIN_STORED_ENTRY_BYTES);
         for (qint32 i = 0; i < count; ++i) {
             const qint32 key = in.readInt();
-            std::shared_ptr<TermEntry> entry = in.readRecordOf<TermEntry>();
-            if (entry->isDamaged())
-                throw RecordError("entry " + std::to_string(key) + " is damaged");
-            adoptEntry(key, std::move(entry));
+            adoptEntry(key, readEntry(in));
         }
     } catch (const std::exception &error) {
         qCWarning(lcTermSet) << "record of set" << quizletID() << "is damaged (" << error.what() << "); it keeps"
@@ -106,6 +103,23 @@ void QuizletTermSet::readExternal(RecordReader &in)
             in.readByte();
     }
     takeScoresFromProfile();
+}
+
+// An entry is a nested record like any other (alias, body length, body), but
+// it is read in place rather than through the registry: a saved set holds
+// hundreds of entries, and start-up reads every one of them.
+std::shared_ptr<TermEntry> QuizletTermSet::readEntry(RecordReader &in)
+{
+    if (in.readUTF() != TermEntry::RECORD_ALIAS)
+        throw RecordError("a term set record holds a record that is no term entry");
+    const qint32 length = in.readInt();
+    in.requireCount(length);
+    const qint64 end = in.remaining() - length;
+    auto entry = std::make_shared<TermEntry>();
+    entry->readFields(in);
+    if (in.remaining() != end)
+        throw RecordError("term entry record " + std::to_string(entry->index()) + " has a wrong length");
+    return entry;
 }
 
 void QuizletTermSet::takeScoresFromProfile()

@@ -57,6 +57,7 @@ Q_SIGNALS:
     void setChanged();
 
 private:
+    static std::shared_ptr<TermEntry> readEntry(RecordReader &in);
     void takeScoresFromProfile();
 
     std::shared_ptr<QuizletSetData> m_set;

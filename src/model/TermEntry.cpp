@@ -164,15 +164,31 @@ void TermEntry::writeExternal(RecordWriter &out) const
     StoredText::write(out, m_gridTermInitial);
 }
 
+void TermEntry::readFields(RecordReader &in)
+{
+    m_index = in.readInt();
+    m_definition = in.readUTF();
+    m_term = in.readUTF();
+    m_image = in.readUTF();
+    m_gridTermInitial = in.readUTF();
+    // Most entries have no picture and were never renamed: sharing those texts
+    // keeps every saved set's copies out of memory.
+    if (m_image == NO_IMAGE)
+        m_image = NO_IMAGE;
+    if (m_gridTermInitial == m_term)
+        m_gridTermInitial = m_term;
+    // The tile text follows at the first read, in the mode of that moment:
+    // the same text as computing it now, without cutting every term of every
+    // saved set at start-up.
+    m_tilesFor = TileMode::None;
+    m_wordsComputed = false;
+}
+
 void TermEntry::readExternal(RecordReader &in)
 {
     m_damaged = false;
     try {
-        m_index = in.readInt();
-        m_definition = in.readUTF();
-        m_term = in.readUTF();
-        m_image = in.readUTF();
-        m_gridTermInitial = in.readUTF();
+        readFields(in);
     } catch (const RecordError &error) {
         qCWarning(lcTermEntry) << "term entry record" << m_index << "is damaged:" << error.what();
         m_damaged = true;
@@ -181,7 +197,4 @@ void TermEntry::readExternal(RecordReader &in)
         while (!in.atEnd())
             in.readByte();
     }
-    m_tilesFor = TileMode::None;
-    m_wordsComputed = false;
-    gridTerm();
 }

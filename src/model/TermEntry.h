@@ -79,9 +79,14 @@ public:
     // entry keeps the fields read before the failure.
     bool isDamaged() const { return m_damaged; }
 
-    QString recordAlias() const override { return QStringLiteral("TermEntry"); }
+    static inline const QString RECORD_ALIAS = QStringLiteral("TermEntry");
+    QString recordAlias() const override { return RECORD_ALIAS; }
     void writeExternal(RecordWriter &out) const override;
+    // Swallows a failure (logged): see isDamaged().
     void readExternal(RecordReader &in) override;
+    // The same fields, raising RecordError on damage; for a reader that reads
+    // the entries of a set in place.
+    void readFields(RecordReader &in);
 
 Q_SIGNALS:
     void indexChanged();

@@ -1,0 +1,81 @@
+#include "controller/ProfileDataManager.h"
+#include "controller/TermsetDataManager.h"
+#include "platform/LocalStore.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int SET_COUNT = 100;
+constexpr int TERMS_PER_SET = 500;
+
+// A long-time player's saved sets: 100 sets of 500 phrasal verbs with
+// definitions and picture addresses, and their ratings in the profile.
+void saveSets()
+{
+    PlayerProfile &profile = ProfileDataManager::instance().currentProfile();
+    TermsetDataManager &store = TermsetDataManager::getInstance();
+    for (qint32 s = 0; s < SET_COUNT; ++s) {
+        auto header = std::make_shared<QuizletSetData>();
+        header->setId(1000 + s);
+        header->setName(QStringLiteral("Phrasal verbs, part %1").arg(s));
+        header->setDescription(QStringLiteral("Everyday phrasal verbs with their meanings"));
+        header->setTerm_count(TERMS_PER_SET);
+        auto set = std::make_shared<QuizletTermSet>(header);
+        for (int t = 0; t < TERMS_PER_SET; ++t)
+            set->addWord(QStringLiteral("Look (up) to, someone %1!").arg(t),
+                         QStringLiteral("to admire and respect someone, number %1 of the set").arg(t),
+                         t % 3 ? QString() : QStringLiteral("https://pictures.example/%1/%2.png").arg(s).arg(t));
+        set->initializeScores();
+        profile.addScore(set->quizletID(), set->quizletScores());
+        store.cacheTermSet(set);
+    }
+    ProfileDataManager::instance().save();
+    store.saveCache();
+}
+
+// Start-up's reading of the store: open it and restore every set with its
+// tile texts and its ratings from the (already loaded) profile.
+void BM_LoadCachedTermSets(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    LocalStore::setDatabasePath(dir.filePath(QStringLiteral("stores.sqlite")));
+    ProfileDataManager::resetForTests();
+    TermsetDataManager::resetForTests();
+    saveSets();
+    ProfileDataManager::resetForTests();
+    ProfileDataManager::instance().load();
+    ProfileDataManager::instance().currentProfile();
+    // Each load gets a manager of its own, as at a fresh start; they are all
+    // dropped after the runs, so no teardown's clean-up falls into a load.
+    std::vector<std::unique_ptr<TermsetDataManager>> loaded;
+    for (auto _ : state) {
+        auto store = std::make_unique<TermsetDataManager>();
+        store->loadCachedTermSets();
+        if (store->cachedTermsetCount() != SET_COUNT)
+            state.SkipWithError("sets not read back");
+        loaded.push_back(std::move(store));
+    }
+    loaded.clear();
+    TermsetDataManager::resetForTests();
+    ProfileDataManager::resetForTests();
+    LocalStore::setDatabasePath(QString());
+}
+BENCHMARK(BM_LoadCachedTermSets)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("tallow.*.info=false"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
