@@ -1,6 +1,7 @@
 // Time to render one frame of a full board at 1280×800: 19 stacks, each as deep
 // as a 12-term board can stack a cell (one tile of every term and a cover over
 // a duplicate), into a QImage and on a 4-sample GL framebuffer.
+#include "../tests/views/BoardTestArt.h"
 #include "assets/vector/VectorArt.h"
 #include "controller/ProfileDataManager.h"
 #include "model/DevedaHexGridStack.h"
@@ -28,8 +29,16 @@ namespace {
 
 constexpr int kDepth = 13;
 
-void installArt()
+// The embedded vector coins are round faces that fill their square; the flat
+// coins of the landscape board (85/168 as high as wide) cover half as much.
+void installArt(bool flatCoins)
 {
+    if (flatCoins) {
+        BoardTestArt::install();
+        ZaviruDorIroz3O::setSharedBackgroundMaterial(BitmapTextureCache::instance().getTextureMaterialByKey(
+            QStringLiteral("backgrounds.test"), false, false));
+        return;
+    }
     auto &cache = BitmapTextureCache::instance();
     const auto add = [&](const QString &key, const VectorArt &art) { cache.addSquareTexture(key, art.toImage(256)); };
     add(QStringLiteral("coins/error_highlight"), VectorArt::coin_glow_selected_128x128_error());
@@ -191,7 +200,9 @@ void BM_GL_Frame(benchmark::State &state)
     for (auto _ : state)
         frame();
     misses.report(state);
-    fbo.toImage().save(QStringLiteral("/tmp/h6-shots/bench-gl-1280x800.png"));
+    fbo.toImage().save(qEnvironmentVariableIsSet("BENCH_FLAT_COINS")
+                           ? QStringLiteral("/tmp/h6-shots/bench-gl-1280x800-flat.png")
+                           : QStringLiteral("/tmp/h6-shots/bench-gl-1280x800.png"));
     fbo.release();
     context.doneCurrent();
 }
@@ -213,7 +224,7 @@ int main(int argc, char **argv)
     profile.resolution = QSize(1280, 800);
     DeviceProfile::setOverride(profile);
     QApplication app(argc, argv);
-    installArt();
+    installArt(qEnvironmentVariableIsSet("BENCH_FLAT_COINS"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     fixture().board.reset();

@@ -33,10 +33,24 @@ void BoardScene::collect(const SceneNode &node, qreal ox, qreal oy, qreal oz, qr
         collect(*child, x, y, z, nsx, nsy, out);
 }
 
+namespace {
+QRect targetOf(const BoardScene::DrawItem &item, qreal scale)
+{
+    return QRect(qRound(item.rect.x() * scale), qRound(item.rect.y() * scale), qRound(item.rect.width() * scale),
+                 qRound(item.rect.height() * scale));
+}
+} // namespace
+
+QRect BoardScene::blitBounds(const DrawItem &item, qreal scale)
+{
+    const QRect target = targetOf(item, scale);
+    const SceneTexture::Sprite &sprite = item.texture->sprite(target.size());
+    return sprite.image.isNull() ? QRect() : QRect(target.topLeft() + sprite.offset, sprite.image.size());
+}
+
 void BoardScene::blitItem(QPainter &painter, const DrawItem &item, qreal scale)
 {
-    const QRect target(qRound(item.rect.x() * scale), qRound(item.rect.y() * scale),
-                       qRound(item.rect.width() * scale), qRound(item.rect.height() * scale));
+    const QRect target = targetOf(item, scale);
     const SceneTexture::Sprite &sprite = item.texture->sprite(target.size());
     if (sprite.image.isNull())
         return;

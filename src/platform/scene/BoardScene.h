@@ -36,6 +36,8 @@ public:
     // Draws one quad from a copy of its texture scaled to the drawn size
     // (`scale` maps view pixels to target pixels).
     static void blitItem(QPainter &painter, const DrawItem &item, qreal scale);
+    // Where blitItem puts visible pixels, in target pixels.
+    static QRect blitBounds(const DrawItem &item, qreal scale);
 
 private:
     void collect(const SceneNode &node, qreal ox, qreal oy, qreal oz, qreal sx, qreal sy,

@@ -16,11 +16,11 @@ const QImage &SceneFrame::render(const BoardScene &scene, qreal devicePixelRatio
     QHash<quint64, Drawn> now;
     now.reserve(int(items.size()));
     QRegion dirty = fresh ? QRegion(QRect(QPoint(), size)) : QRegion();
+    std::vector<QRect> bounds;
+    bounds.reserve(items.size());
     for (const auto &item : items) {
-        const QRectF r = item.rect;
-        const Drawn d{QRect(qFloor(r.x() * devicePixelRatio), qFloor(r.y() * devicePixelRatio),
-                            qCeil(r.width() * devicePixelRatio) + 2, qCeil(r.height() * devicePixelRatio) + 2),
-                      item.z, item.alpha, item.texture, item.blending};
+        bounds.push_back(BoardScene::blitBounds(item, devicePixelRatio));
+        const Drawn d{bounds.back(), item.z, item.alpha, item.texture, item.blending};
         now.insert(item.quad->serial(), d);
         if (fresh)
             continue;
@@ -54,12 +54,9 @@ const QImage &SceneFrame::render(const BoardScene &scene, qreal devicePixelRatio
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.setOpacity(1);
         painter.fillRect(area, Qt::black);
-        for (const auto &item : items) {
-            const QRectF r = item.rect;
-            const QRectF target(r.x() * devicePixelRatio, r.y() * devicePixelRatio, r.width() * devicePixelRatio,
-                                r.height() * devicePixelRatio);
-            if (target.intersects(area))
-                BoardScene::blitItem(painter, item, devicePixelRatio);
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (bounds[i].intersects(area))
+                BoardScene::blitItem(painter, items[i], devicePixelRatio);
         }
     }
     return m_image;

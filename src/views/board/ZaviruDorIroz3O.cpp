@@ -386,7 +386,9 @@ QImage ZaviruDorIroz3O::renderFrame(qint64 elapsedMs)
     const qreal dpr = devicePixelRatioF();
     QImage image(size() * dpr, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
-    image.fill(Qt::black);
+    // An active board covers the whole picture with its frame.
+    if (!m_isGameViewActive)
+        image.fill(Qt::black);
     QPainter painter(&image);
     onEnterFrame(painter, elapsedMs);
     return image;
