@@ -1,5 +1,6 @@
 #include "platform/LocalStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -55,6 +56,10 @@ LocalStore::LocalStore(QString name, QString connection) : m_name(std::move(name
 
 LocalStore::~LocalStore()
 {
+    // A store that outlives the application (a process-wide singleton) must
+    // not touch Qt's SQL layer, which may already be gone.
+    if (!QCoreApplication::instance())
+        return;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         db.close();
