@@ -1,6 +1,6 @@
 #include "controller/GameController.h"
 
-#include "controller/ImageContentCache.h"
+#include "controller/CachedImagesManager.h"
 #include "controller/ProfileDataManager.h"
 #include "controller/TermsetDataManager.h"
 #include "events/BoogleGridEvent.h"
@@ -15,6 +15,7 @@
 #include "platform/ActivityIndicator.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Injector.h"
+#include "platform/QueuedImageCache.h"
 #include "platform/Speech.h"
 #include "platform/ViewNavigator.h"
 #include "resources/Backgrounds.h"
@@ -231,7 +232,9 @@ void GameController::hideActivityIndicator()
 void GameController::initializeImagePreloader()
 {
     if (!m_imagePreloader)
-        m_imagePreloader = std::make_unique<ImageContentCache>(true, true, 20, 1000);
+        m_imagePreloader = std::make_unique<QueuedImageCache>(true, true, 20, 1000);
+    if (!m_cachedImagesManger)
+        m_cachedImagesManger = std::make_unique<CachedImagesManager>();
 }
 
 void GameController::initTTS()

@@ -23,7 +23,8 @@ class AbstractGameMode;
 class BonusPointIncrementor;
 class DevedaHexGridStack;
 class IGridDisplay;
-class ImageContentCache;
+class CachedImagesManager;
+class QueuedImageCache;
 class Injector;
 class QuizletTermSet;
 class Settings;
@@ -98,7 +99,8 @@ public:
     void speakDefinitionThroughTTS();
 
     // Term pictures
-    ImageContentCache *imagePreloader() const { return m_imagePreloader.get(); }
+    QueuedImageCache *imagePreloader() const { return m_imagePreloader.get(); }
+    CachedImagesManager *cachedImagesManger() const { return m_cachedImagesManger.get(); }
     void loadQuizletImage(const QString &url);
 
     // Refused downloaded sets
@@ -217,7 +219,8 @@ private:
     std::function<void(const QString &)> m_soundPlayer;
     QPointer<ViewNavigator> m_navigator;
     QList<QMetaObject::Connection> m_navigatorConnections;
-    std::unique_ptr<ImageContentCache> m_imagePreloader;
+    std::unique_ptr<QueuedImageCache> m_imagePreloader;
+    std::unique_ptr<CachedImagesManager> m_cachedImagesManger;
     std::unique_ptr<BonusPointIncrementor> m_bonusScoresIncrementor;
 
     static bool s_isJapaneseVersion;

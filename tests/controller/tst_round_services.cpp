@@ -1,5 +1,6 @@
 #include "controller/GameController.h"
-#include "controller/ImageContentCache.h"
+#include "controller/CachedImagesManager.h"
+#include "platform/QueuedImageCache.h"
 #include "controller/ProfileDataManager.h"
 #include "controller/TermsetDataManager.h"
 #include "events/BoogleGridEvent.h"
@@ -150,16 +151,21 @@ void TestRoundServices::setUpPreparesServices()
     QList<RecordingSpeech::Utterance> log;
     GameController controller;
     controller.setSpeech(std::make_unique<RecordingSpeech>(&log));
-    controller.loadQuizletImage(QStringLiteral("https://example.org/a.png")); // no cache yet: nothing
+    const QString picture = QueuedImageCache::appStorageAddress(QStringLiteral("77/missing.png"));
+    controller.loadQuizletImage(picture); // no cache yet: nothing
     controller.initGameControllerClass();
     QVERIFY(controller.wasActivityIndicatorShown());
     QVERIFY(ActivityIndicator::instance().isShowing());
     QVERIFY(controller.imagePreloader());
+    QVERIFY(controller.cachedImagesManger());
+    QVERIFY(controller.imagePreloader()->enableCaching());
+    QVERIFY(controller.imagePreloader()->enableQueueing());
     QCOMPARE(controller.imagePreloader()->maxActiveRequests(), 20);
     QCOMPARE(controller.imagePreloader()->maxCacheEntries(), 1000);
-    controller.loadQuizletImage(QStringLiteral("https://example.org/b.png"));
-    controller.loadQuizletImage(QStringLiteral("https://example.org/b.png"));
-    QCOMPARE(controller.imagePreloader()->queue(), QList<QString>{"https://example.org/b.png"});
+    QVERIFY(!controller.imagePreloader()->isPending(picture));
+    QSignalSpy failed(controller.imagePreloader(), &QueuedImageCache::imageFailed);
+    controller.loadQuizletImage(picture);
+    QVERIFY(failed.wait());
     QVERIFY(!ChromeButtonSkinEmbeds::upImg.isNull());
     QVERIFY(!ChromeButtonSkinEmbeds::downImg.isNull());
     QVERIFY(ChromeButtonSkinEmbeds::upImg != ChromeButtonSkinEmbeds::downImg);
