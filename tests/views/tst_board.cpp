@@ -387,8 +387,8 @@ private slots:
             return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 60;
         };
         for (const auto &s : m_board->coinstacks()) {
-            // Just inside the coin's rim, left of its text.
-            const QColor c = picture.pixelColor(s->stackX() - 75, s->stackY());
+            // Inside the coin, left of its text and clear of the selected ring beside it.
+            const QColor c = picture.pixelColor(s->stackX() - 60, s->stackY());
             QVERIFY2(near(c, BoardTestArt::kBody), qPrintable(s->toString() + " " + c.name()));
         }
         QVERIFY(near(picture.pixelColor(20, 20), BoardTestArt::kBackground));

@@ -55,7 +55,7 @@ private slots:
         QVERIFY(picture.save(QStringLiteral("/tmp/h6-shots/gl-board-960x640.png")));
         const qreal dpr = picture.devicePixelRatio();
         for (const auto &s : board.coinstacks()) {
-            const QColor c = picture.pixelColor(QPointF(s->stackX() - 75, s->stackY()).toPoint() * dpr);
+            const QColor c = picture.pixelColor(QPointF(s->stackX() - 60, s->stackY()).toPoint() * dpr);
             const QColor body = s->coords() == QPoint(2, 0) ? BoardTestArt::kLucky : BoardTestArt::kBody;
             QVERIFY2(qAbs(c.red() - body.red()) + qAbs(c.green() - body.green()) + qAbs(c.blue() - body.blue()) < 60,
                      qPrintable(s->toString() + " " + c.name()));
