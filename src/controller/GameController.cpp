@@ -1075,8 +1075,17 @@ void GameController::roundEnd()
 {
     if (!m_bgd)
         return;
-    if (m_bgd->placedBonusTiles() && !m_bgd->placedBonusTiles()->isEmpty() && m_gridDisplay)
-        m_gridDisplay->fadeBonusTiles(*m_bgd->placedBonusTiles(), BONUS_TILES_FADE_OUT_TIME);
+    // Only the "×2" tiles still on the board: the list also names the cells
+    // of tiles that left with their terms.
+    QList<QPoint> remainingBonusTiles;
+    if (m_bgd->placedBonusTiles()) {
+        for (const QPoint &cell : *m_bgd->placedBonusTiles()) {
+            if (DevedaHexGridStack::isBonusTile(m_bgd->getLetter(cell.x(), cell.y())))
+                remainingBonusTiles << cell;
+        }
+    }
+    if (!remainingBonusTiles.isEmpty() && m_gridDisplay)
+        m_gridDisplay->fadeBonusTiles(remainingBonusTiles, BONUS_TILES_FADE_OUT_TIME);
     m_bgd->resetBonusTilesList();
     if (!isRoundPassed() && !qobject_cast<TimedPlusLivesMode *>(m_mode))
         playStageNotPassedSound(false);

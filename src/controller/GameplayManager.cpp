@@ -16,6 +16,8 @@
 
 Q_LOGGING_CATEGORY(lcGameplay, "tallow.controller.gameplay")
 
+GameplayManager::GameplayManager() = default;
+
 GameplayManager::~GameplayManager()
 {
     if (m_controller && m_mode && m_controller->mode() == m_mode.get())

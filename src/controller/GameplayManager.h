@@ -19,7 +19,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcGameplay)
 class GameplayManager
 {
 public:
-    GameplayManager() = default;
+    GameplayManager();
     ~GameplayManager();
 
     void inject(Injector &injector);

@@ -20,7 +20,6 @@ public:
     // that started it is gone.
     void cancel();
     bool isCounting() const { return m_remaining > 0; }
-    int remaining() const { return m_remaining; }
 
 private:
     void onTick();

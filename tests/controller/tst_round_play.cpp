@@ -326,6 +326,8 @@ void TestRoundPlay::phraseRoundToItsEnd()
     QCOMPARE(r.countOf(GameController::ROUND_OVER), 0);
     r.advance(700);
     QCOMPARE(r.countOf(GameController::ROUND_OVER), 1);
+    // The collected x2 tile left with its term; nothing was left to fade at the end.
+    QCOMPARE(r.display.fadedBonusTiles.size(), 0);
     r.advance(300); // the not-passed sound comes a second after the round's end
 
     QCOMPARE(r.events, (QStringList{
@@ -700,8 +702,13 @@ void TestRoundPlay::mistakesAfterLastTermAreIgnored()
 {
     Round r;
     r.addTerm(QStringLiteral("give in"), {{1, 3}, {3, 3}});
+    r.addDistractingTile(QStringLiteral("off"), {4, 0});
+    r.addBonusTile({6, 0});
     r.start();
     r.play({{1, 3}, {3, 3}});
+    // The x2 tile still on the board fades at the round's end.
+    QCOMPARE(r.display.fadedBonusTiles, (QList<QList<QPoint>>{{{6, 0}}}));
+    QVERIFY(!r.board->placedBonusTiles() || r.board->placedBonusTiles()->isEmpty());
     const QStringList sounds = r.sounds;
     r.controller->decreaseScore();
     QCOMPARE(r.sounds, sounds);
