@@ -148,7 +148,8 @@ private Q_SLOTS:
     {
         QuizletTermSet set;
         const auto first = set.addWord(QStringLiteral("one"), QString());
-        const auto third = (set.addWord(QStringLiteral("two"), QString()), set.addWord(QStringLiteral("three"), QString()));
+        set.addWord(QStringLiteral("two"), QString());
+        const auto third = set.addWord(QStringLiteral("three"), QString());
         QCOMPARE(first->score(), 0); // no list yet
         QVERIFY_THROWS_EXCEPTION(std::logic_error, first->setScore(3));
 

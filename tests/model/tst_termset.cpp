@@ -104,6 +104,25 @@ private Q_SLOTS:
         QCOMPARE(back.lang_definitions(), data.lang_definitions());
     }
 
+    void damagedHeaderFailsCleanly()
+    {
+        const QByteArray body = headerBody(7, "Verbs", 2);
+        for (qsizetype cut = 0; cut < body.size(); ++cut) {
+            QuizletSetData data;
+            RecordReader in(body.left(cut));
+            data.readExternal(in);
+            QVERIFY2(data.isDamaged(), qPrintable(QString::number(cut)));
+            QVERIFY(in.atEnd());
+        }
+        QByteArray huge = body;
+        huge[4] = char(0xFF); // the title's byte count
+        QuizletSetData data;
+        RecordReader in(huge);
+        data.readExternal(in);
+        QVERIFY(data.isDamaged());
+        QCOMPARE(data.id(), 7);
+    }
+
     void setRecordBody()
     {
         QuizletTermSet set(header(7, QStringLiteral("Verbs"), 2));
@@ -179,6 +198,15 @@ private Q_SLOTS:
         const qsizetype lengthAt = countAt + 4 + 4 + utf("TermEntry").size();
         qToBigEndian(qFromBigEndian<qint32>(whole.constData() + lengthAt) + 1, longEntry.data() + lengthAt);
         QTest::newRow("entry body overruns") << longEntry << 0;
+        QByteArray hugeEntry = whole;
+        qToBigEndian(qint32(0x7FFFFFFF), hugeEntry.data() + lengthAt);
+        QTest::newRow("huge entry length") << hugeEntry << 0;
+        QByteArray negativeEntry = whole;
+        qToBigEndian(qint32(-5), negativeEntry.data() + lengthAt);
+        QTest::newRow("negative entry length") << negativeEntry << 0;
+        QByteArray otherRecord = whole;
+        otherRecord[lengthAt - 1] = 'X'; // "TermEntrX"
+        QTest::newRow("entry of another type") << otherRecord << 0;
         QByteArray shortTitle = whole;
         // The stored name differs from the header's title.
         shortTitle[headerEnd + 2] = 'v';
