@@ -13,6 +13,7 @@
 #include "views/board/CoinLetterCache.h"
 #include "views/board/CoinPool.h"
 #include "views/board/CoinStack.h"
+#include "views/board/ParticlesLayerSprite.h"
 #include "views/board/ZaviruDorIroz3O.h"
 
 #include <QApplication>
@@ -139,6 +140,21 @@ void BM_QImage_FrameWithFadingCoin(benchmark::State &state)
     misses.report(state);
 }
 
+// A found term's burst on the layer: up to 300 particles over the board.
+void BM_QImage_FrameWithBurst(benchmark::State &state)
+{
+    auto &f = fixture();
+    f.board->renderFrame(16);
+    auto *layer = f.board->particlesRoot();
+    MissCounter misses;
+    for (auto _ : state) {
+        if (layer->activeCount() == 0)
+            f.board->addJucierFeedbackOnLastWordLetter(QPoint(4, 2));
+        benchmark::DoNotOptimize(f.board->renderFrame(16));
+    }
+    misses.report(state);
+}
+
 // Everything redrawn, as after a rebuild or a resize.
 void BM_QImage_FullRedraw(benchmark::State &state)
 {
@@ -211,6 +227,7 @@ void BM_GL_Frame(benchmark::State &state)
 
 BENCHMARK(BM_QImage_SteadyFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QImage_FrameWithFadingCoin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QImage_FrameWithBurst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QImage_FullRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildSameTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GL_Frame)->Unit(benchmark::kMillisecond);

@@ -33,6 +33,14 @@ private slots:
     void initTestCase()
     {
         BoardTestArt::useDevice();
+        // No coin before start-up has named its pictures.
+        try {
+            Coin coin;
+            QFAIL("no error");
+        } catch (const std::logic_error &e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("Trying to instantiate coin without having set materials first!"));
+        }
         BoardTestArt::install();
     }
     void cleanupTestCase() { ProfileDataManager::resetForTests(); }

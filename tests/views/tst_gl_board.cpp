@@ -61,6 +61,14 @@ private slots:
                      qPrintable(s->toString() + " " + c.name()));
         }
 
+        // A found term's burst shows over the coins, on the same surface.
+        board.addJucierFeedbackOnLastWordLetter(QPoint(6, 2));
+        board.fadePath({QPoint(2, 2)}, 1000);
+        for (int i = 0; i < 30; ++i)
+            board.Update(16);
+        QTest::qWait(300);
+        QVERIFY(surface->grabFramebuffer().save(QStringLiteral("/tmp/h6-shots/gl-board-burst-and-fade.png")));
+
         QTest::mouseClick(&board, Qt::LeftButton, {}, board.getCoinstackAt(6, 2)->position());
         QTest::mousePress(&board, Qt::LeftButton, {}, board.getCoinstackAt(4, 2)->position());
         QTest::mouseMove(&board, board.getCoinstackAt(5, 3)->position());
