@@ -173,6 +173,7 @@ private slots:
     void flashEndDoesNotResumePausedRound();
     void newBoardCancelsWhatOldRoundScheduled();
     void strandedBonusTilesFadeAndLeave();
+    void fadingBonusTileIsNotCollected();
     void coversOfDuplicatesLeaveWithTheirTerm();
     void mistakesAfterLastTermAreIgnored();
     void startWithoutModeRaises();
@@ -516,6 +517,8 @@ void TestRoundPlay::ratingsFollowHintLevel()
         r.controller->decreaseScore();
     r.play({{0, 2}, {2, 2}, {4, 2}});
     QCOMPARE(entry->score(), expected);
+    // No distracting tile was left to remove: the round is over at once.
+    QCOMPARE(r.countOf(GameController::ROUND_OVER), 1);
 }
 
 void TestRoundPlay::tapRulesIgnoreSelectedBonusAndCompletedTaps()
@@ -680,6 +683,28 @@ void TestRoundPlay::strandedBonusTilesFadeAndLeave()
     r.advance(1000);
     QVERIFY(r.board->getLetter(6, 4).isNull());
     QCOMPARE(r.board->getLetter(5, 1), BONUS);
+}
+
+void TestRoundPlay::fadingBonusTileIsNotCollected()
+{
+    Round r(true);
+    r.addTerm(QStringLiteral("gap"), {{0, 2}, {2, 2}, {4, 2}});
+    r.addTerm(QStringLiteral("ox"), {{6, 4}, {7, 3}});
+    r.addBonusTile({5, 1});
+    r.start();
+    r.display.click(0, 2);
+    r.controller->decreaseScore(); // fades the x2 tile beside the last planned cell
+    QCOMPARE(r.display.fadedUnusedBonusTiles, (QList<QList<QPoint>>{{{5, 1}}}));
+    r.controller->decreaseScore(); // already fading: not asked for again
+    QCOMPARE(r.display.fadedUnusedBonusTiles.size(), 1);
+    r.display.click(2, 2);
+    r.display.click(4, 2);
+    QVERIFY(r.luckyPoints.isEmpty());
+    QCOMPARE(r.controller->currentBonusMultiplierValue(), 1.0);
+    QCOMPARE(r.display.selectedPath().size(), 3);
+    r.advance(2000);
+    QVERIFY(r.board->getLetter(5, 1).isNull());
+    QCOMPARE(r.controller->currentWord()->word()->term(), QStringLiteral("ox"));
 }
 
 void TestRoundPlay::coversOfDuplicatesLeaveWithTheirTerm()
