@@ -1087,6 +1087,7 @@ void GameController::roundEnd()
     if (!remainingBonusTiles.isEmpty() && m_gridDisplay)
         m_gridDisplay->fadeBonusTiles(remainingBonusTiles, BONUS_TILES_FADE_OUT_TIME);
     m_bgd->resetBonusTilesList();
+    qCDebug(lcController) << "Round over:" << m_roundScore << "points of a target of" << m_bgd->totalScore();
     if (!isRoundPassed() && !qobject_cast<TimedPlusLivesMode *>(m_mode))
         playStageNotPassedSound(false);
     setRunning(false);
