@@ -4,6 +4,9 @@
 
 ParticleLayer::ParticleLayer() = default;
 
+// The root goes first: taking its bursts off needs the clock and the list.
+ParticleLayer::~ParticleLayer() { m_root.reset(); }
+
 void ParticleLayer::add(IAnimatable2D *animatable)
 {
     if (animatable && !contains(animatable))

@@ -14,6 +14,9 @@ class ParticleLayer
 {
 public:
     ParticleLayer();
+    ParticleLayer(const ParticleLayer &) = delete;
+    ParticleLayer &operator=(const ParticleLayer &) = delete;
+    ~ParticleLayer();
 
     Clock &clock() { return m_clock; }
     Sprite2D *root() const { return m_root.get(); }

@@ -83,6 +83,12 @@ void ZaviruDorIroz3O::showEvent(QShowEvent *event)
     scheduleFrames();
 }
 
+void ZaviruDorIroz3O::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    scheduleFrames();
+}
+
 void ZaviruDorIroz3O::initProxies()
 {
     m_proxiesRequested = true;
