@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "controller/ProfileDataManager.h"
+#include "controller/TermsetDataManager.h"
 #include "platform/LocalStore.h"
 
 #include <QStandardPaths>
@@ -10,7 +12,13 @@ TemporaryProfile::TemporaryProfile()
     LocalStore::setDatabasePath(databasePath());
 }
 
-TemporaryProfile::~TemporaryProfile() { LocalStore::setDatabasePath(QString()); }
+TemporaryProfile::~TemporaryProfile()
+{
+    // The stores hold connections into this folder's database.
+    TermsetDataManager::resetForTests();
+    ProfileDataManager::resetForTests();
+    LocalStore::setDatabasePath(QString());
+}
 
 QString TemporaryProfile::databasePath() const { return m_dir.filePath(QStringLiteral("stores.sqlite")); }
 

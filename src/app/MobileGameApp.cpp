@@ -1,0 +1,47 @@
+#include "app/MobileGameApp.h"
+
+#include "platform/ViewNavigator.h"
+
+namespace {
+QElapsedTimer &runtimeClock()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock;
+}
+} // namespace
+
+MobileGameApp::MobileGameApp(QWidget *parent) : QMainWindow(parent), m_navigator(new ViewNavigator(Clock::ui(), this))
+{
+    runtimeClock();
+    setCentralWidget(m_navigator);
+    m_frames.setTimerType(Qt::PreciseTimer);
+    m_frames.setInterval(FRAME_INTERVAL_MS);
+    connect(&m_frames, &QTimer::timeout, this, &MobileGameApp::UpdateEachFrame);
+}
+
+MobileGameApp::~MobileGameApp() = default;
+
+qint64 MobileGameApp::runtimeMs() { return runtimeClock().elapsed(); }
+
+void MobileGameApp::applicationComplete()
+{
+    if (m_complete)
+        return;
+    m_complete = true;
+    appInit();
+}
+
+void MobileGameApp::appInit() { m_frames.start(); }
+
+void MobileGameApp::UpdateEachFrame() { UpdateEachFrameAt(runtimeMs()); }
+
+void MobileGameApp::UpdateEachFrameAt(qint64 nowMs)
+{
+    const qint64 dt = std::min<qint64>(MAX_FRAME_DT_MS, nowMs - LastTimer);
+    LastTimer = qint32(nowMs);
+    UpdateEachFrameProcessing(double(dt));
+}

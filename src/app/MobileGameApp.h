@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTimer>
+
+class ViewNavigator;
+
+// The frame loop of the application: every frame it measures the milliseconds
+// since the previous one (capped at 2000) and hands them to
+// UpdateEachFrameProcessing. The window holds the view navigator.
+class MobileGameApp : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int MAX_FRAME_DT_MS = 2000;
+    static constexpr int FRAME_INTERVAL_MS = 16;
+
+    explicit MobileGameApp(QWidget *parent = nullptr);
+    ~MobileGameApp() override;
+
+    ViewNavigator &navigator() const { return *m_navigator; }
+
+    // Milliseconds since the runtime started.
+    static qint64 runtimeMs();
+
+    // The framework reports the application complete (the splash is gone).
+    void applicationComplete();
+    bool isApplicationComplete() const { return m_complete; }
+
+    // One frame: reads the time and passes the capped delta on.
+    void UpdateEachFrame();
+    void UpdateEachFrameAt(qint64 nowMs);
+
+    qint32 LastTimer = 0;
+
+protected:
+    virtual void appInit();
+    virtual void UpdateEachFrameProcessing(double dt) { Q_UNUSED(dt); }
+
+
+private:
+    ViewNavigator *m_navigator;
+    QTimer m_frames;
+    bool m_complete = false;
+};

@@ -1,0 +1,250 @@
+#include "app/VekAppMobile.h"
+
+#include "conf/VekContext.h"
+#include "controller/ProfileDataManager.h"
+#include "controller/TermsetDataManager.h"
+#include "model/Constants.h"
+#include "model/PlayerProfile.h"
+#include "model/Settings.h"
+#include "platform/ActivityIndicator.h"
+#include "platform/Analytics.h"
+#include "platform/AppSettings.h"
+#include "platform/ViewNavigator.h"
+#include "utils/DeviceMetricsHelper.h"
+#include "views/HelpPagePopup_TQ.h"
+#include "views/LoadingView.h"
+#include "views/MainListsView.h"
+#include "views/RateBoxPromptPopup.h"
+#include "views/board/ZaviruDorIroz3O.h"
+#include "views/components/AutoFitTextField.h"
+#include "views_presenter/ApplicationViewPresentationModel.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QUrlQuery>
+
+Q_LOGGING_CATEGORY(lcApp, "tallow.app")
+
+namespace {
+VekAppMobile *s_instance = nullptr;
+
+std::function<void(const QUrl &)> &urlOpener()
+{
+    static std::function<void(const QUrl &)> opener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    return opener;
+}
+
+const QString IOS_STORE_HOST_SETTING = QStringLiteral("stores/iosStoreHost");
+const QString IOS_AFFILIATE_TOKEN_SETTING = QStringLiteral("stores/iosAffiliateToken");
+} // namespace
+
+VekAppMobile::VekAppMobile(QWidget *parent) : MobileGameApp(parent)
+{
+    s_instance = this;
+    DeviceMetricsHelper::getDeviceType();
+    increaseLaunchCount();
+    Analytics::instance().startSession(Constants::ANALYTICS_APPLICATION_ID());
+    initComponentSettings();
+    initInjectionFramework();
+    ActivityIndicator::instance().setHost(this);
+}
+
+VekAppMobile::~VekAppMobile()
+{
+    ActivityIndicator::instance().setHost(nullptr);
+    contextInstance.reset();
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+VekAppMobile *VekAppMobile::instance() { return s_instance; }
+
+void VekAppMobile::saveStores()
+{
+    ProfileDataManager::instance().save();
+    TermsetDataManager::getInstance().saveCache();
+}
+
+void VekAppMobile::increaseLaunchCount()
+{
+    Settings &settings = profile().settings();
+    settings.setApplicationLaunchCount(settings.applicationLaunchCount() + 1);
+}
+
+void VekAppMobile::initComponentSettings() { AutoFitTextField::useSystemFonts = true; }
+
+void VekAppMobile::initInjectionFramework()
+{
+    contextInstance = std::make_unique<VekContext>(this, false);
+    contextInstance->injector().mapValue<VekAppMobile>(*this);
+    contextInstance->injector().mapValue<ViewNavigator>(navigator());
+    contextInstance->mapApplicationMediator<ApplicationViewPresentationModel>();
+}
+
+void VekAppMobile::addToStage() { contextInstance->startup(); }
+
+PlayerProfile &VekAppMobile::profile() const { return ProfileDataManager::instance().currentProfile(); }
+
+void VekAppMobile::appInit()
+{
+    applySilentSwitch();
+    MobileGameApp::appInit();
+}
+
+void VekAppMobile::applySilentSwitch()
+{
+    // The silent switch exists only on phones; the desktop has nothing to apply.
+    qCDebug(lcApp) << "silent switch applied";
+}
+
+bool VekAppMobile::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && isApplicationComplete())
+        applySilentSwitch();
+    return MobileGameApp::event(event);
+}
+
+void VekAppMobile::UpdateEachFrameProcessing(double dt)
+{
+    if (model)
+        model->UpdateEachFrameProcessing(dt);
+}
+
+void VekAppMobile::resizeEvent(QResizeEvent *event)
+{
+    MobileGameApp::resizeEvent(event);
+    // Keep the busy overlay centred.
+    if (ActivityIndicator::instance().isShowing())
+        ActivityIndicator::instance().show();
+}
+
+bool VekAppMobile::isBackKey(int key) { return key == Qt::Key_Back || key == Qt::Key_Escape; }
+
+bool VekAppMobile::isHelpPopupOpen() const { return currentHelpPopupInstance && currentHelpPopupInstance->isOpen(); }
+
+bool VekAppMobile::backKeyDown()
+{
+    View *active = navigator().activeView();
+    if (isHelpPopupOpen() || qobject_cast<MainListsView *>(active) || qobject_cast<LoadingView *>(active))
+        return true;
+    return navigator().handleBackKey();
+}
+
+void VekAppMobile::backKeyUp()
+{
+    if (isHelpPopupOpen())
+        currentHelpPopupInstance->close();
+}
+
+void VekAppMobile::keyPressEvent(QKeyEvent *event)
+{
+    if (!isBackKey(event->key()))
+        return MobileGameApp::keyPressEvent(event);
+    if (!event->isAutoRepeat())
+        backKeyDown();
+    event->accept();
+}
+
+void VekAppMobile::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!isBackKey(event->key()))
+        return MobileGameApp::keyReleaseEvent(event);
+    if (!event->isAutoRepeat())
+        backKeyUp();
+    event->accept();
+}
+
+void VekAppMobile::checkRateBoxConditions()
+{
+    if (profile().settings().wasRateBoxPromptShown())
+        return;
+    showRateBoxPromptPopup();
+    setWasRateBoxPromptShownFlag(true);
+}
+
+void VekAppMobile::setWasRateBoxPromptShownFlag(bool shown) { profile().settings().setWasRateBoxPromptShown(shown); }
+
+void VekAppMobile::showRateBoxPromptPopup()
+{
+    if (!m_ratePrompt) {
+        m_ratePrompt = std::make_unique<RateBoxPromptPopup>();
+        connect(m_ratePrompt.get(), &RateBoxPromptPopup::closedWithData, this, [this](const QVariantMap &data) {
+            if (data.contains(QStringLiteral("rateNow")))
+                navigateToRateApp();
+        });
+    }
+    RateBoxPromptPopup::TITLE = Constants::RATE_BOX_TITLE;
+    RateBoxPromptPopup::MESSAGE = Constants::RATE_BOX_MESSAGE;
+    RateBoxPromptPopup::RATE_LABEL = Constants::RATE_BOX_RATE_NOW_BUTTON;
+    RateBoxPromptPopup::MAIL_TO_LABEL = Constants::RATE_BOX_MAIL_TO_LABEL;
+    RateBoxPromptPopup::MAIL_TO = Constants::RATE_BOX_MAIL_TO();
+    RateBoxPromptPopup::FACEBOOK_APP_LINK_LABEL = Constants::RATE_BOX_FACEBOOK_APP_LINK_LABEL;
+    RateBoxPromptPopup::FACEBOOK_APP_LINK = Constants::RATE_BOX_FACEBOOK_APP_LINK();
+    m_ratePrompt->open(this, true);
+    m_ratePrompt->resize(popupWidth(), popupHeight());
+}
+
+void VekAppMobile::setUrlOpener(std::function<void(const QUrl &)> opener)
+{
+    urlOpener() = opener ? std::move(opener) : [](const QUrl &url) { QDesktopServices::openUrl(url); };
+}
+
+void VekAppMobile::openUrl(const QUrl &url) { urlOpener()(url); }
+
+QUrl VekAppMobile::rateAppUrl(bool android)
+{
+    if (android)
+        return googlePlayAppUrl();
+    QUrl url;
+    url.setScheme(QStringLiteral("itms-apps"));
+    url.setHost(AppSettings::value(IOS_STORE_HOST_SETTING, QStringLiteral("itunes.apple.com")).toString());
+    url.setPath(QStringLiteral("/app/id") + Constants::RATE_BOX_APPLICATION_ID());
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("at"), AppSettings::value(IOS_AFFILIATE_TOKEN_SETTING, QStringLiteral("11lMLF")).toString());
+    url.setQuery(query);
+    return url;
+}
+
+QUrl VekAppMobile::googlePlayAppUrl()
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("market"));
+    url.setPath(QStringLiteral("details"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("id"), Constants::GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID());
+    url.setQuery(query);
+    return url;
+}
+
+void VekAppMobile::navigateToRateApp(const QString &target)
+{
+    Q_UNUSED(target); // one window: every target opens the same way
+    urlOpener()(rateAppUrl(DeviceMetricsHelper::isAndroid()));
+}
+
+void VekAppMobile::navigateToGooglePlayAppLink() { urlOpener()(googlePlayAppUrl()); }
+
+void VekAppMobile::toggleFullscreenMode() { isFullScreen() ? showNormal() : showFullScreen(); }
+
+double VekAppMobile::boardHeightFor(int runtimeDpiClass, int screenResolutionX)
+{
+    return runtimeDpiClass == 160 && screenResolutionX == 768 ? 0.8 : 0.6;
+}
+
+void VekAppMobile::createZaviruDorIroz3O()
+{
+    auto board = std::make_unique<ZaviruDorIroz3O>();
+    board->move(0, 0);
+    board->setBoardHeight(boardHeightFor(DeviceMetricsHelper::runtimeDPI(), DeviceMetricsHelper::screenResolutionX()));
+    board->setPointerInputEnabled(false);
+    setbhg3d(board.release());
+}
+
+ZaviruDorIroz3O *VekAppMobile::getbhg3d() const { return m_board.get(); }
+
+void VekAppMobile::setbhg3d(ZaviruDorIroz3O *board)
+{
+    if (board == m_board.get())
+        return;
+    m_board.reset(board);
+}

@@ -1,0 +1,49 @@
+#include "app/Vek_TQ.h"
+
+#include "app/CustomizedSplashScreen.h"
+#include "app/VekSplashScreen_TQ.h"
+#include "platform/ViewNavigator.h"
+#include "utils/DeviceMetricsHelper.h"
+#include "views/LoadingView.h"
+
+#include <QApplication>
+
+Vek_TQ::Vek_TQ(QWidget *parent) : VekAppMobile(parent)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setWindowTitle(QStringLiteral("Tallow Rise"));
+    navigator().pushView([] { return new LoadingView; });
+}
+
+Vek_TQ::~Vek_TQ() = default;
+
+void Vek_TQ::start()
+{
+    SplashConfiguration config;
+    config.imageSet = std::make_shared<VekSplashScreen_TQ>();
+    config.scaleMode = SPLASH_SCALE_MODE;
+    config.dpiProvider = [] { return DeviceMetricsHelper::runtimeDPI(); };
+    m_splash = new CustomizedSplashScreen(config, Clock::ui(), this);
+    m_splash->setGeometry(rect());
+    m_splash->show();
+    m_splash->raise();
+    connect(m_splash, &CustomizedSplashScreen::complete, this, [this] {
+        m_splash->hide();
+        m_splash->deleteLater();
+        m_splash = nullptr;
+        applicationComplete();
+    });
+    // Let the splash paint before the synchronous start-up runs.
+    QApplication::processEvents();
+    addToStage();
+    m_splash->initializationComplete();
+}
+
+void Vek_TQ::resizeEvent(QResizeEvent *event)
+{
+    VekAppMobile::resizeEvent(event);
+    if (m_splash)
+        m_splash->setGeometry(rect());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/VekAppMobile.h"
+
+class CustomizedSplashScreen;
+
+// The edition's application object: the loading screen first, the splash
+// pictures letterboxed, the interface authored for 320 dpi, black behind it.
+class Vek_TQ : public VekAppMobile
+{
+    Q_OBJECT
+public:
+    static constexpr int APPLICATION_DPI = 320;
+    static inline const QString SPLASH_SCALE_MODE = QStringLiteral("letterbox");
+
+    explicit Vek_TQ(QWidget *parent = nullptr);
+    ~Vek_TQ() override;
+
+    // Shows the splash over the window, runs start-up behind it, and completes
+    // the application when the splash has had its time.
+    void start();
+    CustomizedSplashScreen *splash() const { return m_splash; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    CustomizedSplashScreen *m_splash = nullptr;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+// The common frame of the screens: a title bar and a content column.
+namespace ScreenLayout {
+QVBoxLayout *build(QWidget *screen, const QString &title);
+QPushButton *addButton(QVBoxLayout *content, const QString &objectName, const QString &text);
+} // namespace ScreenLayout

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "views_presenter/PresentationModelBase.h"
+
+#include <QMetaObject>
+
+class MainListsView;
+
+// The home screen's model: the saved sets with the player's selection, Play,
+// and the rate prompt once the player has played enough.
+class MainListsViewPresentationModel : public PresentationModelBase
+{
+    Q_OBJECT
+public:
+    using PresentationModelBase::PresentationModelBase;
+
+    void BecomeActive(const QVariant &data = {}) override;
+    void setupEventBindings() override;
+    void removeEventBindings() override;
+    void startAnalyticsDurationEvent() override;
+    void stopAnalyticsDurationEvent() override;
+
+    void refreshList();
+    void setSelected(qint32 termSetId, bool selected);
+    // Starts a game with the selection; a second Play while one is on its way
+    // does nothing.
+    void play();
+    bool isGameStartPending() const { return m_gameStartPending; }
+
+private:
+    MainListsView *view() const;
+    void ensureBoardComponent();
+
+    QList<QMetaObject::Connection> m_connections;
+    bool m_gameStartPending = false;
+};

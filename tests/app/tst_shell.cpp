@@ -1,0 +1,335 @@
+#include "app/Vek_TQ.h"
+#include "controller/GameController.h"
+#include "controller/ProfileDataManager.h"
+#include "controller/TermsetDataManager.h"
+#include "events/ApplicationEvent.h"
+#include "events/ChangeViewEvent.h"
+#include "events/PopViewEvent.h"
+#include "model/Constants.h"
+#include "model/PlayerProfile.h"
+#include "model/Settings.h"
+#include "platform/ViewNavigator.h"
+#include "support/TestSupport.h"
+#include "views/GameView.h"
+#include "views/HelpPagePopup_TQ.h"
+#include "views/LoadingView.h"
+#include "views/MainListsView.h"
+#include "views/OptionsView_TQ.h"
+#include "views/QuickstartView_TQ.h"
+#include "views/QuizletSearchView.h"
+#include "views/RateBoxPromptPopup.h"
+#include "views/ReviewView.h"
+#include "views/TermSetDetailsView.h"
+#include "views_presenter/ApplicationViewPresentationModel.h"
+#include "views_presenter/PresentationModelBase.h"
+
+#include <QCheckBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// A started application on a fresh profile, its clock driven by hand.
+struct StartedApp
+{
+    explicit StartedApp(bool tutorialTicked = false)
+    {
+        if (tutorialTicked) {
+            ProfileDataManager::instance().currentProfile().settings().setDontShowQuickstartAgain(true);
+            ProfileDataManager::instance().save();
+            ProfileDataManager::resetForTests();
+        }
+        app = std::make_unique<Vek_TQ>();
+        app->resize(1280, 800);
+        app->navigator().setAnimated(false);
+        app->addToStage();
+        settle();
+    }
+    ~StartedApp()
+    {
+        app.reset();
+        Clock::ui().purge();
+    }
+    static void settle() { Clock::ui().advance(ViewNavigator::TRANSITION_MS + 1000); }
+
+    ViewNavigator &nav() const { return app->navigator(); }
+    ApplicationViewPresentationModel &mediator() const { return *app->model; }
+    void send(Event &&e) const { mediator().publicDispatch(e); settle(); }
+    QString activeClass() const { return QString::fromLatin1(nav().activeView()->metaObject()->className()); }
+    QString modelClass() const
+    {
+        auto *screen = qobject_cast<ViewWithPresenter *>(nav().activeView());
+        return screen && screen->presenter() ? QString::fromLatin1(screen->presenter()->metaObject()->className())
+                                             : QString();
+    }
+
+    std::unique_ptr<Vek_TQ> app;
+};
+
+} // namespace
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_profile = std::make_unique<TemporaryProfile>();
+        Clock::ui().purge();
+    }
+    void cleanup() { m_profile.reset(); }
+
+    void firstStartShowsTheTutorialThenHome()
+    {
+        StartedApp started;
+        QCOMPARE(started.nav().length(), 2);
+        QCOMPARE(started.activeClass(), QStringLiteral("QuickstartView_TQ"));
+        QCOMPARE(TermsetDataManager::getInstance().cachedTermsetCount(), 10);
+
+        auto *tutorial = qobject_cast<QuickstartView_TQ *>(started.nav().activeView());
+        QTest::mouseClick(tutorial->dontShowAgainBox(), Qt::LeftButton);
+        QTest::mouseClick(tutorial->exitButton(), Qt::LeftButton);
+        StartedApp::settle();
+        QCOMPARE(started.nav().length(), 2);
+        QCOMPARE(started.activeClass(), QStringLiteral("MainListsView"));
+        QCOMPARE(started.app->profile().settings().applicationLaunchCount(), 1);
+    }
+
+    void tickedTutorialGoesStraightHome()
+    {
+        StartedApp started(true);
+        QCOMPARE(started.activeClass(), QStringLiteral("MainListsView"));
+        QCOMPARE(started.nav().length(), 2);
+    }
+
+    void viewTable_data()
+    {
+        QTest::addColumn<QString>("viewName");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("model");
+        QTest::newRow("tutorial") << "QuickStartView" << "QuickstartView_TQ" << "QuickstartViewPresentationModel";
+        QTest::newRow("loading") << "LoadingView" << "LoadingView" << "";
+        QTest::newRow("home") << "LocalTermSetsListState" << "MainListsView" << "MainListsViewPresentationModel";
+        QTest::newRow("details") << "TermSetDetailsView" << "TermSetDetailsView"
+                                 << "LocalTermSetDetailsViewPresentationModel";
+        QTest::newRow("remote details") << "RemoteTermSetDetailsView" << "TermSetDetailsView"
+                                        << "RemoteTermSetDetailsViewPresentationModel";
+        QTest::newRow("search") << "QuizletSearchView" << "QuizletSearchView" << "QuizletSearchViewPresentationModel";
+        QTest::newRow("options") << "OptionsState" << "OptionsView_TQ" << "OptionsViewPresentationModel";
+        QTest::newRow("intro") << "GameIntroState" << "GameView" << "GameIntroPresentationModel";
+        QTest::newRow("review") << "ReviewView" << "ReviewView" << "ReviewViewPresentationModel";
+    }
+    void viewTable()
+    {
+        QFETCH(QString, viewName);
+        QFETCH(QString, screen);
+        QFETCH(QString, model);
+        StartedApp started(true);
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, viewName));
+        QCOMPARE(started.activeClass(), screen);
+        QCOMPARE(started.modelClass(), model);
+        if (model.isEmpty())
+            return;
+        PresentationModelBase *first = started.mediator().cachedModel(model);
+        started.send(PopViewEvent());
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, viewName));
+        QCOMPARE(started.mediator().cachedModel(model), first);
+    }
+
+    void phasesSwapModelsOnTheGameScreenByMode()
+    {
+        StartedApp started(true);
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::GameIntroStateName));
+        const struct { QString name, mixed, timed; } phases[] = {
+            {Constants::GameMainViewName, "MixedGameViewPresentationModel", "TimedPlusLivesGameViewPresentationModel"},
+            {Constants::GameView_FadeInName, "GameFadeInPM", "GameFadeInPM"},
+            {Constants::GameView_BonusCountOutName, "BonusCountOutPM", "BonusCountOutForTimedAndLivesModePM"},
+            {Constants::GameView_FadeOutName, "GameCompleteFinalizePM", "GameCompleteFinalizePM"},
+        };
+        for (const auto &phase : phases) {
+            started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_MODEL, phase.name));
+            QCOMPARE(started.activeClass(), QStringLiteral("GameView"));
+            QCOMPARE(started.modelClass(), phase.mixed);
+        }
+        started.app->profile().settings().setGameplayMode(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_MODEL, Constants::GameMainViewName));
+        QCOMPARE(started.modelClass(), QStringLiteral("TimedPlusLivesGameViewPresentationModel"));
+        QVERIFY(started.mediator().cachedModel("MixedGameViewPresentationModel"));
+        QCOMPARE(started.nav().length(), 3);
+    }
+
+    void unknownOrMisusedViewNamesAreIgnored()
+    {
+        StartedApp started(true);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unknown view"));
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, "NoSuchView"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("phase of a round"));
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::GameMainViewName));
+        QCOMPARE(started.activeClass(), QStringLiteral("MainListsView"));
+        QCOMPARE(started.nav().length(), 2);
+    }
+
+    void popsCountAndPopToFirst()
+    {
+        StartedApp started(true);
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, "LoadingView"));
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::GameIntroStateName, {}, 1));
+        QCOMPARE(started.nav().length(), 3); // loading, home, game
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::ReviewViewName));
+        QCOMPARE(started.nav().length(), 4);
+        started.send(PopViewEvent(0, true));
+        QCOMPARE(started.nav().length(), 2);
+        QCOMPARE(started.activeClass(), QStringLiteral("MainListsView"));
+        started.send(PopViewEvent(0, true));
+        QCOMPARE(started.nav().length(), 2);
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::OptionsViewName));
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::QuizletSearchViewName));
+        started.send(PopViewEvent(1));
+        QCOMPARE(started.nav().length(), 2);
+    }
+
+    void modelHooksRunInOrderAndAfterTransitionComesLater()
+    {
+        StartedApp started(true);
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::OptionsViewName));
+        auto *options = started.mediator().cachedModel("OptionsViewPresentationModel");
+        QVERIFY(options->isActive());
+        QCOMPARE(options->viewObject(), started.nav().activeView());
+        bool after = false;
+        started.send(PopViewEvent());
+        QVERIFY(!options->isActive());
+        QVERIFY(!options->viewObject());
+        QMetaObject::Connection c = connect(&started.nav(), &ViewNavigator::transitionEnd, this, [&] { after = true; });
+        started.mediator().publicDispatch(*std::make_shared<ChangeViewEvent>(ChangeViewEvent::CHANGE_VIEW,
+                                                                             Constants::OptionsViewName));
+        QVERIFY(options->isActive());
+        QVERIFY(!after);
+        Clock::ui().advance(ViewNavigator::TRANSITION_MS);
+        QVERIFY(after);
+        disconnect(c);
+    }
+
+    void backKey_data()
+    {
+        QTest::addColumn<QString>("viewName");
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("lengthAfter");
+        QTest::newRow("home swallows") << "" << "" << "MainListsView" << 2;
+        QTest::newRow("loading swallows") << "LoadingView" << "" << "LoadingView" << 3;
+        QTest::newRow("tutorial from help leaves") << "SHOW_QUICKSTART_VIEW" << "" << "MainListsView" << 2;
+        QTest::newRow("details back one") << "TermSetDetailsView" << "" << "MainListsView" << 2;
+        QTest::newRow("search back one") << "QuizletSearchView" << "" << "MainListsView" << 2;
+        QTest::newRow("options back one") << "OptionsState" << "" << "MainListsView" << 2;
+        QTest::newRow("intro does nothing") << "GameIntroState" << "" << "GameView" << 3;
+        QTest::newRow("play goes home") << "GameIntroState" << "GameView" << "MainListsView" << 2;
+        QTest::newRow("fade-in does nothing") << "GameIntroState" << "GameView_FadeIn" << "GameView" << 3;
+        QTest::newRow("review goes home") << "GameIntroState" << "ReviewView" << "MainListsView" << 2;
+    }
+    void backKey()
+    {
+        QFETCH(QString, viewName);
+        QFETCH(QString, phase);
+        QFETCH(QString, after);
+        QFETCH(int, lengthAfter);
+        StartedApp started(true);
+        if (viewName == "SHOW_QUICKSTART_VIEW")
+            started.send(ApplicationEvent(ApplicationEvent::SHOW_QUICKSTART_VIEW));
+        else if (!viewName.isEmpty())
+            started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, viewName));
+        if (phase == Constants::ReviewViewName)
+            started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, phase));
+        else if (!phase.isEmpty())
+            started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_MODEL, phase));
+        QTest::keyClick(started.app.get(), Qt::Key_Escape);
+        StartedApp::settle();
+        QCOMPARE(started.activeClass(), after);
+        QCOMPARE(started.nav().length(), lengthAfter);
+    }
+
+    void backKeyClosesTheHelpPopupOnly()
+    {
+        StartedApp started(true);
+        auto *help = new HelpPagePopup_TQ(started.app.get());
+        started.app->currentHelpPopupInstance = help;
+        help->open(started.app.get(), true);
+        QTest::keyClick(started.app.get(), Qt::Key_Back);
+        QVERIFY(!help->isOpen());
+        QCOMPARE(started.activeClass(), QStringLiteral("MainListsView"));
+    }
+
+    void frameDeltaIsCappedAt2000()
+    {
+        struct Probe : MobileGameApp {
+            QList<double> seen;
+            void UpdateEachFrameProcessing(double dt) override { seen << dt; }
+        } app;
+        app.UpdateEachFrameAt(1500); // the first frame: the time since start-up
+        app.UpdateEachFrameAt(6500); // a 5 s gap
+        app.UpdateEachFrameAt(6516);
+        QCOMPARE(app.seen, (QList<double>{1500, 2000, 16}));
+        QCOMPARE(app.LastTimer, 6516);
+    }
+
+    void rateLinksAndPromptOncePerProfile()
+    {
+        StartedApp started(true);
+        QList<QUrl> opened;
+        VekAppMobile::setUrlOpener([&](const QUrl &url) { opened << url; });
+        started.app->checkRateBoxConditions();
+        QVERIFY(started.app->rateBoxPrompt()->isOpen());
+        QVERIFY(started.app->profile().settings().wasRateBoxPromptShown());
+        started.app->rateBoxPrompt()->rateNow();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().scheme(), QStringLiteral("itms-apps"));
+        QVERIFY(opened.first().path().startsWith("/app/id"));
+        started.app->navigateToGooglePlayAppLink();
+        QCOMPARE(opened.last().toString(), QStringLiteral("market:details?id=") + Constants::GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID());
+        started.app->checkRateBoxConditions();
+        QVERIFY(!started.app->rateBoxPrompt()->isOpen());
+        VekAppMobile::setUrlOpener({});
+    }
+
+    void boardHeight_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("resolutionX");
+        QTest::addColumn<double>("height");
+        QTest::newRow("160 at 768") << 160 << 768 << 0.8;
+        QTest::newRow("160 at 800") << 160 << 800 << 0.6;
+        QTest::newRow("320 at 768") << 320 << 768 << 0.6;
+    }
+    void boardHeight()
+    {
+        QFETCH(int, dpi);
+        QFETCH(int, resolutionX);
+        QFETCH(double, height);
+        QCOMPARE(VekAppMobile::boardHeightFor(dpi, resolutionX), height);
+    }
+
+    void binaryStartsOffscreenAndQuitsCleanly()
+    {
+        QProcess game;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_DATA_HOME", m_profile->path() + "/data");
+        env.insert("XDG_CONFIG_HOME", m_profile->path() + "/config");
+        env.insert("QT_LOGGING_RULES", "tallow.app.info=true");
+        game.setProcessEnvironment(env);
+        game.setProcessChannelMode(QProcess::MergedChannels);
+        game.start(QCoreApplication::applicationDirPath() + "/../tallow-rise", {"--quit-after", "2500"});
+        QVERIFY(game.waitForFinished(30000));
+        const QString out = QString::fromUtf8(game.readAll());
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
+        QVERIFY2(out.contains("screen at quit: QuickstartView_TQ"), qPrintable(out));
+    }
+
+private:
+    std::unique_ptr<TemporaryProfile> m_profile;
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
