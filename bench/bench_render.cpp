@@ -59,7 +59,7 @@ void installArt(bool flatCoins)
         cache.getTextureMaterialByKey(QStringLiteral("backgrounds.darkBlue"), false, false));
 }
 
-std::unique_ptr<DevedaHexGridStack> deepBoard()
+std::unique_ptr<DevedaHexGridStack> deepBoard(int depth = kDepth)
 {
     static const QStringList words{"look", "forward", "to", "give", "up", "turn", "down", "put", "off",
                                    "carry", "on", "set", "out", "bring", "about", "run", "into"};
@@ -68,7 +68,7 @@ std::unique_ptr<DevedaHexGridStack> deepBoard()
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 9; ++column)
             if (model->coordStatus(column, row))
-                for (int i = 0; i < kDepth; ++i)
+                for (int i = 0; i < depth; ++i)
                     model->pushLetter(words[n++ % words.size()], column, row);
     return model;
 }
@@ -168,6 +168,23 @@ void BM_QImage_FullRedraw(benchmark::State &state)
     misses.report(state);
 }
 
+// The same on a board of two tiles a cell, about what a 12-term board holds on average.
+void BM_QImage_FullRedraw_TwoDeep(benchmark::State &state)
+{
+    auto &f = fixture();
+    auto shallow = deepBoard(2);
+    f.board->setData(shallow.get());
+    f.board->renderFrame(16);
+    MissCounter misses;
+    for (auto _ : state) {
+        f.board->sceneFrame().invalidate();
+        benchmark::DoNotOptimize(f.board->renderFrame(16));
+    }
+    misses.report(state);
+    f.board->setData(f.model.get());
+    f.board->renderFrame(16);
+}
+
 // A new board with the same texts: nothing is drawn or made again.
 void BM_RebuildSameTexts(benchmark::State &state)
 {
@@ -229,6 +246,7 @@ BENCHMARK(BM_QImage_SteadyFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QImage_FrameWithFadingCoin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QImage_FrameWithBurst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QImage_FullRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QImage_FullRedraw_TwoDeep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildSameTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GL_Frame)->Unit(benchmark::kMillisecond);
 

@@ -11,15 +11,16 @@ qreal vary(const ParticleConfig::Range &r) { return r.value + r.variance * sprea
 
 ParticleTexture::ParticleTexture(QImage image) : m_image(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {}
 
-const QImage &ParticleTexture::tinted(QColor color) const
+const QImage &ParticleTexture::sprite(QColor color, int side, qreal devicePixelRatio) const
 {
     // 4 bits a channel: tints close enough to look alike share one image.
-    const quint16 key = quint16((color.red() >> 4) << 8 | (color.green() >> 4) << 4 | (color.blue() >> 4));
-    auto it = m_tints.find(key);
-    if (it != m_tints.end())
+    const quint32 tintKey = quint32((color.red() >> 4) << 8 | (color.green() >> 4) << 4 | (color.blue() >> 4));
+    const quint64 key = quint64(qRound(devicePixelRatio * 8)) << 44 | quint64(side) << 12 | tintKey;
+    auto it = m_sprites.find(key);
+    if (it != m_sprites.end())
         return *it;
-    QImage tint = m_image;
-    const int r = (key >> 8) * 17, g = ((key >> 4) & 15) * 17, b = (key & 15) * 17;
+    QImage tint = m_image.isNull() ? QImage() : m_image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int r = int(tintKey >> 8) * 17, g = int((tintKey >> 4) & 15) * 17, b = int(tintKey & 15) * 17;
     for (int y = 0; y < tint.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(tint.scanLine(y));
         for (int x = 0; x < tint.width(); ++x) {
@@ -27,7 +28,8 @@ const QImage &ParticleTexture::tinted(QColor color) const
             line[x] = qRgba(qRed(p) * r / 255, qGreen(p) * g / 255, qBlue(p) * b / 255, qAlpha(p));
         }
     }
-    return *m_tints.insert(key, tint);
+    tint.setDevicePixelRatio(devicePixelRatio);
+    return *m_sprites.insert(key, tint);
 }
 
 ParticleSystem::ParticleSystem(std::shared_ptr<const ParticleConfig> config,
@@ -139,15 +141,26 @@ void ParticleSystem::paintSelf(QPainter &painter) const
     if (m_particles.empty())
         return;
     const qreal base = painter.opacity();
+    // Blit in device pixels: an unscaled copy is much cheaper than a scaled one.
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal scale = std::sqrt(std::abs(toDevice.determinant()));
+    painter.save();
+    painter.resetTransform();
     painter.setCompositionMode(m_config.additive ? QPainter::CompositionMode_Plus
                                                  : QPainter::CompositionMode_SourceOver);
+    const qreal dpr = painter.device()->devicePixelRatioF();
+    constexpr int step = ParticleTexture::SIDE_STEP;
     for (const Particle &p : m_particles) {
         if (p.size <= 0 || p.color[3] <= 0)
             continue;
-        const QImage &image = m_texture->tinted(QColor::fromRgbF(p.color[0], p.color[1], p.color[2]));
+        const int side = std::max(step, int(std::lround(p.size * scale / step)) * step);
+        const QImage &image = m_texture->sprite(QColor::fromRgbF(p.color[0], p.color[1], p.color[2]), side, dpr);
+        if (image.isNull())
+            continue;
+        const QPointF centre = toDevice.map(QPointF(p.x, p.y));
         painter.setOpacity(base * p.color[3]);
-        painter.drawImage(QRectF(p.x - p.size / 2, p.y - p.size / 2, p.size, p.size), image);
+        painter.drawImage(QPointF(std::round(centre.x() - side / 2.0) / dpr, std::round(centre.y() - side / 2.0) / dpr),
+                          image);
     }
-    painter.setOpacity(base);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.restore();
 }

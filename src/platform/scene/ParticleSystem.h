@@ -9,18 +9,23 @@
 #include <memory>
 #include <vector>
 
-// The picture of a particle, shared by every system of one kind, with its
-// tinted copies made once per colour.
+// The picture of a particle, shared by every system of one kind. Particles
+// are drawn from copies tinted and scaled once per colour and size (both
+// rounded, so that a burst needs a few dozen), which a frame only blits.
 class ParticleTexture
 {
 public:
     explicit ParticleTexture(QImage image);
-    const QImage &tinted(QColor color) const;
-    int tintsMade() const { return int(m_tints.size()); }
+    // `side` in device pixels of a target with the given pixel ratio.
+    const QImage &sprite(QColor color, int side, qreal devicePixelRatio = 1) const;
+    int spritesMade() const { return int(m_sprites.size()); }
+
+    // Sides are rounded to this many pixels.
+    static constexpr int SIDE_STEP = 4;
 
 private:
     QImage m_image;
-    mutable QHash<quint16, QImage> m_tints;
+    mutable QHash<quint64, QImage> m_sprites;
 };
 
 // A particle emitter on the 2D layer. The configuration gives every setting;
