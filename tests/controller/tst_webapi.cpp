@@ -85,6 +85,7 @@ private Q_SLOTS:
     void replyOutcomes_data();
     void replyOutcomes();
     void statusNoResultThenStallReportsOnce();
+    void textLoaderKeepsAnyReply();
     void searchListsUsableResults();
     void searchTitles_data();
     void searchTitles();
@@ -283,6 +284,32 @@ void TestWebApi::statusNoResultThenStallReportsOnce()
     QCOMPARE(log.sent, QStringList{QuizletSearchLoader::NO_RESULT});
     QCOMPARE(loader.lastStatus(), 400);
     QVERIFY(!loader.loaded());
+}
+
+// The plain loader knows nothing of the service's no-result replies.
+void TestWebApi::textLoaderKeepsAnyReply()
+{
+    m_server->route(QStringLiteral("/text"), [](const TestHttpServer::Request &) {
+        return TestHttpServer::Response::text(R"({"http_code": 400} and more)");
+    });
+    m_server->route(QStringLiteral("/bad"), [](const TestHttpServer::Request &) {
+        return TestHttpServer::Response::json(R"({"http_code": 400})", 400);
+    });
+
+    TextAssetLoader text(m_server->url(QStringLiteral("/text")));
+    EventLog textLog(text, {TextAssetLoader::COMPLETE, TextAssetLoader::FAULT});
+    text.load();
+    QVERIFY(!text.loaded());
+    QTRY_COMPARE(textLog.sent, QStringList{TextAssetLoader::COMPLETE});
+    QVERIFY(text.loaded());
+    QCOMPARE(text.data(), QByteArray(R"({"http_code": 400} and more)"));
+    QVERIFY(text.resultObject().isUndefined());
+
+    TextAssetLoader bad(m_server->url(QStringLiteral("/bad")));
+    EventLog badLog(bad, {TextAssetLoader::COMPLETE, TextAssetLoader::FAULT});
+    bad.load();
+    QTRY_COMPARE(badLog.sent, QStringList{TextAssetLoader::FAULT});
+    QVERIFY(!bad.loaded());
 }
 
 void TestWebApi::searchListsUsableResults()
@@ -512,7 +539,7 @@ void TestWebApi::keptTermsAreNumberedInOrder()
     QCOMPARE(set.entries().keys()[1].toString(), QStringLiteral("1"));
     QCOMPARE(termsOf(set), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
     QCOMPARE(set.entries().values()[1]->index(), 1);
-    QCOMPARE(set.entries().values()[1]->owner(), &set);
+    QVERIFY(set.entries().values()[1]->owner() == &set);
 
     // A "terms" that is no list adds nothing.
     QuizletDataLoader::fillTerms(set, QJsonObject{{"term", "three"}});
