@@ -9,6 +9,7 @@
 #include "model/PlayerProfile.h"
 #include "model/Settings.h"
 #include "platform/ViewNavigator.h"
+#include "support/StartedApp.h"
 #include "support/TestSupport.h"
 #include "views/GameView.h"
 #include "views/HelpPagePopup_TQ.h"
@@ -28,46 +29,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
-
-// A started application on a fresh profile, its clock driven by hand.
-struct StartedApp
-{
-    explicit StartedApp(bool tutorialTicked = false)
-    {
-        if (tutorialTicked) {
-            ProfileDataManager::instance().currentProfile().settings().setDontShowQuickstartAgain(true);
-            ProfileDataManager::instance().save();
-            ProfileDataManager::resetForTests();
-        }
-        app = std::make_unique<Vek_TQ>();
-        app->resize(1280, 800);
-        app->navigator().setAnimated(false);
-        app->addToStage();
-        settle();
-    }
-    ~StartedApp()
-    {
-        app.reset();
-        Clock::ui().purge();
-    }
-    static void settle() { Clock::ui().advance(ViewNavigator::TRANSITION_MS + 1000); }
-
-    ViewNavigator &nav() const { return app->navigator(); }
-    ApplicationViewPresentationModel &mediator() const { return *app->model; }
-    void send(Event &&e) const { mediator().publicDispatch(e); settle(); }
-    QString activeClass() const { return QString::fromLatin1(nav().activeView()->metaObject()->className()); }
-    QString modelClass() const
-    {
-        auto *screen = qobject_cast<ViewWithPresenter *>(nav().activeView());
-        return screen && screen->presenter() ? QString::fromLatin1(screen->presenter()->metaObject()->className())
-                                             : QString();
-    }
-
-    std::unique_ptr<Vek_TQ> app;
-};
-
-} // namespace
 
 class TestShell : public QObject
 {
