@@ -393,6 +393,18 @@ private slots:
         }
         QVERIFY(near(picture.pixelColor(20, 20), BoardTestArt::kBackground));
         QVERIFY(near(picture.pixelColor(572, 236), BoardTestArt::kBackground));
+
+        // A steady frame repaints nothing; a fading coin only its own stack's area.
+        m_board->renderFrame(16);
+        QVERIFY(m_board->sceneFrame().lastRepaint().isEmpty());
+        stack(0, 2)->topCoin()->setAlpha(0.5);
+        m_board->renderFrame(16); // validates
+        const QImage faded = m_board->renderFrame(16);
+        const QRect repainted = m_board->sceneFrame().lastRepaint().boundingRect();
+        QVERIFY(!repainted.isEmpty());
+        QVERIFY2(repainted.right() < 230, qPrintable(QString::number(repainted.right())));
+        QCOMPARE(faded.pixelColor(480, 236), picture.pixelColor(480, 236));
+        stack(0, 2)->topCoin()->setAlpha(1);
     }
 
     void resizeLaysTheBoardOutAgain()

@@ -18,7 +18,6 @@ public:
     explicit ParticleTexture(QImage image);
     // `side` in device pixels of a target with the given pixel ratio.
     const QImage &sprite(QColor color, int side, qreal devicePixelRatio = 1) const;
-    int spritesMade() const { return int(m_sprites.size()); }
 
     // Sides are rounded to this many pixels.
     static constexpr int SIDE_STEP = 4;
@@ -38,7 +37,6 @@ public:
 
     void start(qreal duration = -1); // below 0: until stopped
     void stop(bool clearParticles = false);
-    bool isEmitting() const { return m_emitting; }
     int numParticles() const { return int(m_particles.size()); }
 
     qreal emitterX() const { return m_emitterX; }

@@ -140,11 +140,8 @@ public:
     // benchmarks.
     QImage renderFrame(qint64 elapsedMs);
 
-    BoardScene &scene() { return m_scene; }
-    ParticleLayer &particlesLayer() { return m_particles; }
     ParticlesLayerSprite *particlesRoot() const;
     SceneFrame &sceneFrame() { return m_frame; }
-    bool hasView() const { return m_viewCreated; }
 
 protected:
     void showEvent(QShowEvent *event) override;
