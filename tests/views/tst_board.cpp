@@ -383,16 +383,19 @@ private slots:
         m_board->renderFrame(16); // validates the selection
         const QImage picture = m_board->renderFrame(16);
         QVERIFY(picture.save(QStringLiteral("/tmp/h6-shots/board-960x640.png")));
+        // Layout positions are logical pixels; the picture has the screen's pixel ratio.
+        const qreal dpr = picture.devicePixelRatio();
+        const auto at = [dpr](const QImage &image, int x, int y) { return image.pixelColor(QPoint(x, y) * dpr); };
         const auto near = [](QColor a, QColor b) {
             return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 60;
         };
         for (const auto &s : m_board->coinstacks()) {
             // Inside the coin, left of its text and clear of the selected ring beside it.
-            const QColor c = picture.pixelColor(s->stackX() - 60, s->stackY());
+            const QColor c = at(picture, s->stackX() - 60, s->stackY());
             QVERIFY2(near(c, BoardTestArt::kBody), qPrintable(s->toString() + " " + c.name()));
         }
-        QVERIFY(near(picture.pixelColor(20, 20), BoardTestArt::kBackground));
-        QVERIFY(near(picture.pixelColor(572, 236), BoardTestArt::kBackground));
+        QVERIFY(near(at(picture, 20, 20), BoardTestArt::kBackground));
+        QVERIFY(near(at(picture, 572, 236), BoardTestArt::kBackground));
 
         // A steady frame repaints nothing; a fading coin only its own stack's area.
         m_board->renderFrame(16);
@@ -402,8 +405,8 @@ private slots:
         const QImage faded = m_board->renderFrame(16);
         const QRect repainted = m_board->sceneFrame().lastRepaint().boundingRect();
         QVERIFY(!repainted.isEmpty());
-        QVERIFY2(repainted.right() < 230, qPrintable(QString::number(repainted.right())));
-        QCOMPARE(faded.pixelColor(480, 236), picture.pixelColor(480, 236));
+        QVERIFY2(repainted.right() < 230 * dpr, qPrintable(QString::number(repainted.right())));
+        QCOMPARE(at(faded, 480, 236), at(picture, 480, 236));
         stack(0, 2)->topCoin()->setAlpha(1);
     }
 
@@ -416,7 +419,7 @@ private slots:
         QCOMPARE(stack(4, 2)->coinSize(), 241);
         QCOMPARE(m_board->findCoinStackAt(640, 296)->coords(), QPoint(4, 2));
         const QImage picture = m_board->renderFrame(16);
-        QCOMPARE(picture.size(), QSize(1280, 800));
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(1280, 800));
         picture.save(QStringLiteral("/tmp/h6-shots/board-1280x800.png"));
         m_board->resize(960, 640);
         QCOMPARE(stack(4, 2)->position(), QPoint(480, 236));
