@@ -4,7 +4,9 @@
 #include "commands/game/GenerateGridCommand.h"
 #include "commands/game/PlayAgainCommand.h"
 #include "commands/persistence/SaveApplicationStateCommand.h"
+#include "commands/termsets/LoadRemoteQuizletTermSetCommand.h"
 #include "commands/termsets/SaveDefaultTermSetsCommand.h"
+#include "commands/termsets/SaveRemoteTermSetsCommand.h"
 #include "commands/views/LoadDataCommand.h"
 #include "commands/views/OnDataLoadedCommand.h"
 #include "commands/views/PrepareApplicationCommand.h"
@@ -15,6 +17,7 @@
 #include "events/GridGeneratorEvent.h"
 #include "events/ListsEvent.h"
 #include "events/PersistenceEvent.h"
+#include "events/QuizletLoaderEvent.h"
 #include "platform/CommandMap.h"
 
 // One line per request event: mapEvent<command, event class>(type, one-shot).
@@ -36,4 +39,7 @@ BootstrapCommands::BootstrapCommands(CommandMap &commandMap)
     commandMap.mapEvent<GenerateGridCommand, GridGeneratorEvent>(GridGeneratorEvent::GENERATE_GRID, false);
     commandMap.mapEvent<ShowMainViewCommand, ApplicationEvent>(ApplicationEvent::SHOW_MAIN_VIEW, false);
     commandMap.mapEvent<ShowQuickstartViewCommand, ApplicationEvent>(ApplicationEvent::SHOW_QUICKSTART_VIEW, false);
+    commandMap.mapEvent<LoadRemoteQuizletTermSetCommand, QuizletLoaderEvent>(QuizletLoaderEvent::LOAD_REMOTE_QUIZLET_SET,
+                                                                            false);
+    commandMap.mapEvent<SaveRemoteTermSetsCommand, QuizletLoaderEvent>(QuizletLoaderEvent::SAVE_REMOTE_SETS, false);
 }

@@ -24,6 +24,7 @@ protected:
     CommandMap &commandMap() const { return *m_commandMap; }
     Injector &injector() const { return *m_injector; }
     bool dispatch(Event &event) const { return m_dispatcher->dispatchEvent(event); }
+    bool dispatch(Event &&event) const { return m_dispatcher->dispatchEvent(event); }
     void detain();
     void release();
 

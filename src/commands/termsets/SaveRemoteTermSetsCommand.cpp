@@ -1,0 +1,78 @@
+#include "commands/termsets/SaveRemoteTermSetsCommand.h"
+
+#include "controller/GameController.h"
+#include "controller/ProfileDataManager.h"
+#include "controller/QuizletDataLoader.h"
+#include "controller/TermsetDataManager.h"
+#include "events/ApplicationEvent.h"
+#include "events/PopViewEvent.h"
+#include "model/PlayerProfile.h"
+#include "model/Quizlet.h"
+#include "model/QuizletTermSet.h"
+#include "model/TermEntry.h"
+#include "platform/Injector.h"
+
+SaveRemoteTermSetsCommand::~SaveRemoteTermSetsCommand()
+{
+    m_listeners.clear();
+    if (m_loader)
+        m_loader->deleteLater();
+}
+
+void SaveRemoteTermSetsCommand::inject(Injector &injector) { m_controller = &injector.getInstance<GameController>(); }
+
+void SaveRemoteTermSetsCommand::execute()
+{
+    // Nothing to download: nothing to save, back home as after a save.
+    if (!event->setsToSave || event->setsToSave->isEmpty()) {
+        dispatch(PopViewEvent(0, true));
+        return;
+    }
+    m_loader = new QuizletDataLoader;
+    for (const auto &set : std::as_const(*event->setsToSave))
+        m_loader->queueSetToLoad(set);
+    m_listeners.listen(*m_loader, QuizletDataLoader::COMPLETE, [this](Event &) { saveDownloadedSets(); });
+    m_listeners.listen(*m_loader, QuizletDataLoader::LOAD_FAILED, [this](Event &) { failed(); });
+    detain();
+    m_loader->load();
+}
+
+void SaveRemoteTermSetsCommand::failed()
+{
+    m_listeners.clear();
+    QuizletLoaderEvent failure(QuizletLoaderEvent::FAILED_TO_SAVE_REMOTE_SET);
+    dispatch(failure);
+    release();
+}
+
+void SaveRemoteTermSetsCommand::saveDownloadedSets()
+{
+    m_listeners.clear();
+    PlayerProfile &profile = ProfileDataManager::instance().currentProfile();
+    TermsetDataManager &store = TermsetDataManager::getInstance();
+    QList<QuizletLoaderEvent::TermSetPtr> &sets = *event->setsToSave;
+    for (const auto &set : std::as_const(sets)) {
+        if (set->entries().length() > Quizlet::MIN_TERMS_COUNT) {
+            set->initializeScores();
+            set->setChecked(false);
+            profile.addScore(set->quizletID(), set->quizletScores());
+            store.cacheTermSet(set);
+            for (const auto &entry : set->entries().values()) {
+                if (entry->hasImage())
+                    m_controller->loadQuizletImage(entry->image());
+            }
+        } else {
+            m_controller->addExcludedRemoteTermSet(set->quizletID());
+            ApplicationEvent refused(ApplicationEvent::SHOW_TERM_SET_DETAILS_ERROR_POPUP);
+            dispatch(refused);
+        }
+    }
+    const QList<int> &excluded = m_controller->excludedRemoteTermSets();
+    sets.erase(std::remove_if(sets.begin(), sets.end(),
+                              [&](const auto &set) { return excluded.contains(set->quizletID()); }),
+               sets.end());
+    ProfileDataManager::instance().save();
+    store.saveCache();
+    dispatch(PopViewEvent(0, true));
+    release();
+}

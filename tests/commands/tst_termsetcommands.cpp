@@ -1,0 +1,173 @@
+#include "conf/VekContext.h"
+#include "controller/GameController.h"
+#include "controller/ProfileDataManager.h"
+#include "controller/TermsetDataManager.h"
+#include "events/ApplicationEvent.h"
+#include "events/ChangeViewEvent.h"
+#include "events/QuizletLoaderEvent.h"
+#include "model/PlayerProfile.h"
+#include "model/Quizlet.h"
+#include "model/QuizletSetData.h"
+#include "model/QuizletTermSet.h"
+#include "model/TermEntry.h"
+#include "platform/AppSettings.h"
+#include "support/TestHttpServer.h"
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+QJsonObject setObject(int id, int terms)
+{
+    QJsonArray list;
+    for (int i = 0; i < terms; ++i) {
+        list.append(QJsonObject{{"id", i + 1},
+                                {"term", QStringLiteral("word%1").arg(QChar('a' + i))},
+                                {"definition", QStringLiteral("meaning %1").arg(i)},
+                                {"image", QJsonValue::Null},
+                                {"rank", i}});
+    }
+    return {{"id", id}, {"url", "/x"}, {"title", QStringLiteral("Set %1").arg(id)}, {"created_by", "someone"},
+            {"term_count", terms}, {"lang_terms", "en"}, {"lang_definitions", "en"}, {"description", ""},
+            {"terms", list}};
+}
+
+std::shared_ptr<QuizletTermSet> searchResult(int id)
+{
+    auto header = std::make_shared<QuizletSetData>();
+    header->setId(id);
+    header->setName(QStringLiteral("Set %1").arg(id));
+    return std::make_shared<QuizletTermSet>(header);
+}
+
+} // namespace
+
+class TestTermSetCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_profile = std::make_unique<TemporaryProfile>();
+        m_server = std::make_unique<TestHttpServer>();
+        QVERIFY(m_server->listen());
+        AppSettings::setOverride(Quizlet::API_BASE_SETTING, m_server->url().toString());
+        AppSettings::setOverride(Quizlet::TRANSFER_TIMEOUT_SETTING, 2000);
+        m_context = std::make_unique<VekContext>(nullptr, false);
+        m_context->addMappings();
+        m_sent.clear();
+        for (const QString &type : {ChangeViewEvent::CHANGE_VIEW, ChangeViewEvent::POP_VIEW,
+                                    QuizletLoaderEvent::FAILED_TO_LOAD_REMOTE_QUIZLET_SET,
+                                    QuizletLoaderEvent::FAILED_TO_SAVE_REMOTE_SET,
+                                    ApplicationEvent::SHOW_TERM_SET_DETAILS_ERROR_POPUP}) {
+            bus().addEventListener(type, [this](Event &e) {
+                auto *change = dynamic_cast<ChangeViewEvent *>(&e);
+                m_sent << (change ? QStringLiteral("%1 %2 %3%4")
+                                        .arg(e.type(), change->viewName)
+                                        .arg(change->popViewsNumberBeforeChange)
+                                        .arg(change->popToFirstView ? " first" : "")
+                                  : e.type());
+            });
+        }
+    }
+    void cleanup()
+    {
+        m_context.reset();
+        m_server.reset();
+        AppSettings::clearOverrides();
+        m_profile.reset();
+    }
+
+    void savingKeepsSetsWithEnoughTermsAndRefusesTheRest()
+    {
+        m_server->route("/2.0/sets", [](const TestHttpServer::Request &) {
+            return TestHttpServer::Response::json(
+                QJsonDocument(QJsonArray{setObject(11, 25), setObject(12, 4), setObject(13, 6)}).toJson());
+        });
+        QuizletLoaderEvent save(QuizletLoaderEvent::SAVE_REMOTE_SETS);
+        save.setsToSave = std::make_shared<QList<std::shared_ptr<QuizletTermSet>>>(
+            QList{searchResult(11), searchResult(12), searchResult(13)});
+        const auto selection = save.setsToSave;
+        bus().dispatchEvent(save);
+        QTRY_VERIFY(m_sent.contains("ChangeViewEvent.POP_VIEW  0 first"));
+
+        QCOMPARE(m_sent, (QStringList{"ApplicationEvent.SHOW_TERM_SET_DETAILS_ERROR_POPUP",
+                                      "ChangeViewEvent.POP_VIEW  0 first"}));
+        QCOMPARE(selection->size(), 2); // the refused set left the screen's selection
+        GameController &controller = m_context->injector().getInstance<GameController>();
+        QVERIFY(controller.excludedRemoteTermSets().contains(12));
+        TermsetDataManager::resetForTests();
+        ProfileDataManager::resetForTests();
+        TermsetDataManager::getInstance().loadCachedTermSets();
+        const auto saved = TermsetDataManager::getInstance().getVerifiedCachedTermSets();
+        QCOMPARE(saved.size(), 2);
+        QCOMPARE(saved[0]->quizletID(), 11);
+        QCOMPARE(saved[1]->entries().length(), 6);
+        QCOMPARE(saved[0]->entries().values().first()->score(), 2);
+    }
+
+    void failedSaveChangesNothing()
+    {
+        m_server->route("/2.0/sets", [](const TestHttpServer::Request &) {
+            return TestHttpServer::Response::text("boom", 500);
+        });
+        QuizletLoaderEvent save(QuizletLoaderEvent::SAVE_REMOTE_SETS);
+        save.setsToSave = std::make_shared<QList<std::shared_ptr<QuizletTermSet>>>(QList{searchResult(11)});
+        bus().dispatchEvent(save);
+        QTRY_COMPARE(m_sent, QStringList{"ApplicationEvent.FAILED_TO_SAVE_REMOTE_SET"});
+        QCOMPARE(save.setsToSave->size(), 1);
+        QCOMPARE(TermsetDataManager::getInstance().cachedTermsetCount(), 0);
+        QCOMPARE(m_context->commandMap().detainedCount(), 0);
+    }
+
+    void emptySaveGoesHomeAtOnce()
+    {
+        QuizletLoaderEvent save(QuizletLoaderEvent::SAVE_REMOTE_SETS);
+        save.setsToSave = std::make_shared<QList<std::shared_ptr<QuizletTermSet>>>();
+        bus().dispatchEvent(save);
+        QCOMPARE(m_sent, QStringList{"ChangeViewEvent.POP_VIEW  0 first"});
+    }
+
+    void previewReplacesTheLoadingScreen_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("downloaded") << 200
+                                    << QStringList{"ChangeViewEvent.CHANGE_VIEW LoadingView 0",
+                                                   "ChangeViewEvent.CHANGE_VIEW RemoteTermSetDetailsView 1"};
+        QTest::newRow("no result") << 400
+                                   << QStringList{"ChangeViewEvent.CHANGE_VIEW LoadingView 0",
+                                                  "ApplicationEvent.FAILED_TO_LOAD_REMOTE_QUIZLET_SET",
+                                                  "ChangeViewEvent.POP_VIEW  0"};
+    }
+    void previewReplacesTheLoadingScreen()
+    {
+        QFETCH(int, status);
+        QFETCH(QStringList, expected);
+        m_server->route("/2.0/sets", [status](const TestHttpServer::Request &) {
+            return status == 200 ? TestHttpServer::Response::json(QJsonDocument(QJsonArray{setObject(21, 5)}).toJson())
+                                 : TestHttpServer::Response::json(R"({"http_code": 400})", 400);
+        });
+        auto result = searchResult(21);
+        bus().dispatchEvent(QuizletLoaderEvent(QuizletLoaderEvent::LOAD_REMOTE_QUIZLET_SET, result));
+        QTRY_COMPARE(m_sent, expected);
+        if (status == 200)
+            QCOMPARE(result->entries().length(), 5);
+    }
+
+private:
+    EventDispatcher &bus() { return m_context->eventDispatcher(); }
+
+    std::unique_ptr<TemporaryProfile> m_profile;
+    std::unique_ptr<TestHttpServer> m_server;
+    std::unique_ptr<VekContext> m_context;
+    QStringList m_sent;
+};
+
+QTEST_MAIN(TestTermSetCommands)
+#include "tst_termsetcommands.moc"
