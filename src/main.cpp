@@ -2,10 +2,28 @@
 #include "app/Vek_TQ.h"
 #include "platform/Clock.h"
 #include "platform/ViewNavigator.h"
+#include "views/LoadingView.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QTimer>
+#include <cstdio>
+
+namespace {
+// The resident set of this process, from /proc (0 where there is none).
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -21,6 +39,10 @@ int main(int argc, char *argv[])
                                        QStringLiteral("Quit after <ms> milliseconds (for smoke tests)."),
                                        QStringLiteral("ms"));
     options.addOption(quitAfter);
+    const QCommandLineOption quitAtFirstScreen(
+        QStringLiteral("quit-at-first-screen"),
+        QStringLiteral("Quit as soon as start-up has opened the first screen, printing the time and memory it took."));
+    options.addOption(quitAtFirstScreen);
     options.process(app);
 
     // Timers, delayed calls and tweens of the UI follow real time.
@@ -28,6 +50,15 @@ int main(int argc, char *argv[])
     clock.start();
 
     Vek_TQ window;
+    if (options.isSet(quitAtFirstScreen)) {
+        QObject::connect(&window.navigator(), &ViewNavigator::transitionStart, &window, [&window] {
+            if (qobject_cast<LoadingView *>(window.navigator().activeView()))
+                return;
+            std::printf("first screen: %lld ms, %ld kB resident\n", MobileGameApp::runtimeMs(), residentKilobytes());
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
+        });
+    }
     window.resize(1280, 800);
     window.setMinimumSize(640, 400);
     window.show();

@@ -1,5 +1,6 @@
 #include "app/VekSplashScreen_TQ.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -27,18 +28,31 @@ QSize VekSplashScreen_TQ::sizeOf(const QString &picture)
 
 QImage VekSplashScreen_TQ::picture(const QString &picture) const
 {
+    // The splash and the loading screen show the same picture: draw it once.
+    static QHash<QString, QImage> drawn;
+    if (const auto it = drawn.constFind(picture); it != drawn.cend())
+        return *it;
     const QSize size = sizeOf(picture);
     if (size.isEmpty())
         return {};
+    // Drawn at build time; the artwork is drawn here only if that picture is missing.
+    QImage prepared(QStringLiteral(":/raster/%1.png").arg(picture));
+    if (!prepared.isNull()) {
+        prepared = prepared.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        drawn.insert(picture, prepared);
+        return prepared;
+    }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QSvgRenderer renderer(ARTWORK);
     // Fill the picture, cropping the artwork's sides or top and bottom.
     const QSizeF art = renderer.defaultSize();
     const qreal scale = std::max(size.width() / art.width(), size.height() / art.height());
-    const QSizeF drawn = art * scale;
+    const QSizeF scaled = art * scale;
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&p, QRectF(QPointF((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn));
+    renderer.render(&p, QRectF(QPointF((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2), scaled));
+    p.end();
+    drawn.insert(picture, image);
     return image;
 }

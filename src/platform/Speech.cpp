@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QTextToSpeech>
+#include <QTimer>
 #include <algorithm>
 
 Q_LOGGING_CATEGORY(lcSpeech, "tallow.platform.speech")
@@ -16,8 +17,20 @@ TextToSpeechSpeech::~TextToSpeechSpeech() = default;
 
 void TextToSpeechSpeech::initialize()
 {
-    if (m_engine)
+    // Starting the engine loads its plugin and voices: do it once the event
+    // loop is free, not on the way to the first screen. A cue spoken before
+    // then starts it at once.
+    if (m_engineTried || m_deferred)
         return;
+    m_deferred = std::make_unique<QObject>();
+    QTimer::singleShot(0, m_deferred.get(), [this] { createEngine(); });
+}
+
+void TextToSpeechSpeech::createEngine()
+{
+    if (m_engineTried)
+        return;
+    m_engineTried = true;
     if (QTextToSpeech::availableEngines().isEmpty()) {
         qCInfo(lcSpeech) << "no speech engine; cues stay silent";
         return;
@@ -36,6 +49,7 @@ double TextToSpeechSpeech::toQtScale(double value)
 
 void TextToSpeechSpeech::speak(const QString &text, const QString &languageTag, double pitch, double rate)
 {
+    createEngine();
     if (!m_engine)
         return;
     const QLocale wanted(QString(languageTag).replace(u'-', u'_'));

@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <QString>
+#include <QObject>
 #include <memory>
 
 class QTextToSpeech;
@@ -39,5 +40,10 @@ public:
     static double toQtScale(double value);
 
 private:
+    void createEngine();
+
     std::unique_ptr<QTextToSpeech> m_engine;
+    bool m_engineTried = false;
+    // Owns the deferred creation, so it cannot outlive this object.
+    std::unique_ptr<QObject> m_deferred;
 };

@@ -1,5 +1,6 @@
 #include "assets/vector/VectorArt.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -28,6 +29,13 @@ bool VectorArt::render(QPainter &painter, const QRectF &target) const
 
 QImage VectorArt::toImage(QSize size) const
 {
+    // Sizes that start-up needs are drawn at build time.
+    const QString drawn = QStringLiteral(":/raster/%1_%2x%3.png").arg(m_name).arg(size.width()).arg(size.height());
+    if (QFile::exists(drawn)) {
+        QImage picture(drawn);
+        if (!picture.isNull())
+            return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

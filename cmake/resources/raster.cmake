@@ -1,0 +1,9 @@
+# Embeds the pictures drawn at build time under ":/raster/".
+get_property(raster_dir GLOBAL PROPERTY TALLOW_RASTER_DIR)
+get_property(raster_files GLOBAL PROPERTY TALLOW_RASTER_FILES)
+if(raster_files)
+  add_dependencies(tallow_core tallow_raster)
+  qt_add_resources(tallow_core "tallow_raster"
+    PREFIX "/raster" BASE ${raster_dir}
+    FILES ${raster_files})
+endif()
