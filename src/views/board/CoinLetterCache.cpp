@@ -5,6 +5,7 @@
 #include "views/board/ZaviruDorIroz3O.h"
 
 #include <QPainter>
+#include <algorithm>
 
 CoinLetterCache &CoinLetterCache::instance()
 {
@@ -94,7 +95,9 @@ SceneTexturePtr CoinLetterCache::render(const QString &key, qreal coinWidth, qre
         qreal s = coinWidth * ZaviruDorIroz3O::LABEL_PADDING_MULTIPLIER / bw;
         if (bh * s > coinHeight * ZaviruDorIroz3O::LABEL_PADDING_BY_HEIGHT_TRIGERRING_MULTIPLIER)
             s = coinHeight * ZaviruDorIroz3O::LABEL_PADDING_MULTIPLIER_BY_HEIGHT / bh;
-        s /= DeviceMetricsHelper::getUIScaleFactor() / 2;
+        // The density correction may shrink the label, never grow it past the
+        // coin: on low-density screens it would double the text and cut it off.
+        s = std::min(s, s / (DeviceMetricsHelper::getUIScaleFactor() / 2));
         if (!useWordsInsteadOfLetters())
             s *= singleLetterModeForLandscape_additionalScaling;
         const int dx = int(side / 2 - bitmap.width() * s / 2);
