@@ -23,7 +23,8 @@ public:
 
     void inject(Injector &injector);
 
-    void startLoading();
+    virtual ~LoadingController() = default;
+    virtual void startLoading();
     void loadPathData(std::function<void()> callback = {});
 
     // The six pictures every coin is made of.

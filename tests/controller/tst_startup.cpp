@@ -16,6 +16,8 @@
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
 #include "views/board/BitmapTextureCache.h"
+#include "views/LoadingView.h"
+#include "views/NoticePopup.h"
 #include "views/board/ZaviruDorIroz3O.h"
 
 #include <QtTest>
@@ -159,6 +161,21 @@ private Q_SLOTS:
         QCOMPARE(sets.size(), 10);
         // Reinstalled sets start again at the default rating.
         QCOMPARE(ratingsOf(*sets.first()), QList<int>(25, 2));
+    }
+
+    void failedLoadingNamesTheFailureInsteadOfHanging()
+    {
+        struct FailingLoading : LoadingController {
+            void startLoading() override { throw std::runtime_error("the term-set store is unreadable"); }
+        } failing;
+        Vek_TQ app;
+        app.contextInstance->injector().mapValue<LoadingController>(failing);
+        app.addToStage();
+        auto *notice = app.findChild<NoticePopup *>(QStringLiteral("startupFailureNotice"));
+        QVERIFY(notice);
+        QVERIFY(notice->isOpen());
+        QVERIFY(notice->message().contains("the term-set store is unreadable"));
+        QVERIFY(qobject_cast<LoadingView *>(app.navigator().activeView()));
     }
 
 private:
