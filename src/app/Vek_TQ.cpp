@@ -7,6 +7,7 @@
 #include "views/LoadingView.h"
 
 #include <QApplication>
+#include <QFile>
 
 Vek_TQ::Vek_TQ(QWidget *parent) : VekAppMobile(parent)
 {
@@ -14,6 +15,9 @@ Vek_TQ::Vek_TQ(QWidget *parent) : VekAppMobile(parent)
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
     setWindowTitle(QStringLiteral("Tallow Rise"));
+    QFile style(QStringLiteral(":/resources/style/tallow.qss"));
+    if (style.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(style.readAll()));
     navigator().pushView([] { return new LoadingView; });
 }
 
