@@ -9,6 +9,7 @@
 #include <QString>
 #include <concepts>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
@@ -31,10 +32,26 @@ public:
 
     friend bool operator==(const HashKey &a, const HashKey &b)
     {
-        return a.isNull() == b.isNull() && a.toString() == b.toString();
+        if (a.isNull() || b.isNull())
+            return a.isNull() == b.isNull();
+        const auto an = a.asInteger(), bn = b.asInteger();
+        if (an || bn)
+            return an == bn;
+        return std::get<QString>(a.m_key) == std::get<QString>(b.m_key);
+    }
+    friend size_t qHash(const HashKey &key, size_t seed = 0)
+    {
+        if (const auto number = key.asInteger())
+            return ::qHash(*number, seed);
+        const auto *text = std::get_if<QString>(&key.m_key);
+        return text ? ::qHash(*text, seed) : seed;
     }
 
 private:
+    // The integer a key stands for: an integer key, or a text that is an
+    // integer's decimal form ("42", "-7", "0"; not "042" or "+1").
+    std::optional<qint64> asInteger() const;
+
     using Key = std::variant<std::monostate, qint64, QString>;
     Key m_key;
 };
@@ -101,29 +118,28 @@ public:
     {
         if (key.isNull())
             return;
-        const QString id = key.toString();
-        const auto it = m_hash.constFind(id);
+        const auto it = m_hash.constFind(key);
         if (it != m_hash.cend() && *it == value)
             return;
         if (it != m_hash.cend())
-            removeAt(indexOf(id));
+            removeAt(indexOf(key));
         if (!value)
             return;
-        m_hash.insert(id, value);
+        m_hash.insert(key, value);
         m_keys.append(key);
         m_values.append(std::move(value));
         Q_EMIT pairAppended(int(m_values.size()) - 1);
         Q_EMIT lengthChanged();
     }
 
-    Value getEntry(const HashKey &key) const { return key.isNull() ? Value() : m_hash.value(key.toString()); }
+    Value getEntry(const HashKey &key) const { return key.isNull() ? Value() : m_hash.value(key); }
     Value operator[](const HashKey &key) const { return getEntry(key); }
-    bool ContainsKey(const HashKey &key) const { return !key.isNull() && m_hash.contains(key.toString()); }
+    bool ContainsKey(const HashKey &key) const { return !key.isNull() && m_hash.contains(key); }
 
     void remove(const HashKey &key)
     {
         if (ContainsKey(key))
-            removeAt(indexOf(key.toString()));
+            removeAt(indexOf(key));
     }
 
     void removeMembers(const QList<HashKey> &keys)
@@ -147,25 +163,18 @@ public:
     const QList<Value> &values() const { return m_values; }
 
 private:
-    qsizetype indexOf(const QString &id) const
-    {
-        for (qsizetype i = 0; i < m_keys.size(); ++i) {
-            if (m_keys[i].toString() == id)
-                return i;
-        }
-        return -1;
-    }
+    qsizetype indexOf(const HashKey &key) const { return m_keys.indexOf(key); }
 
     void removeAt(qsizetype index)
     {
-        m_hash.remove(m_keys[index].toString());
+        m_hash.remove(m_keys[index]);
         m_keys.removeAt(index);
         m_values.removeAt(index);
         Q_EMIT pairRemoved(int(index));
         Q_EMIT lengthChanged();
     }
 
-    QHash<QString, Value> m_hash;
+    QHash<HashKey, Value> m_hash;
     QList<Value> m_values;
 };
 

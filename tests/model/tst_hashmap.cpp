@@ -57,6 +57,10 @@ private Q_SLOTS:
         QTest::newRow("negative") << HashKey(-3) << HashKey("-3") << true;
         QTest::newRow("64-bit id") << HashKey(qint64(5000000000)) << HashKey("5000000000") << true;
         QTest::newRow("leading zero is another text") << HashKey("05") << HashKey(5) << false;
+        QTest::newRow("minus zero is another text") << HashKey("-0") << HashKey(0) << false;
+        QTest::newRow("plus sign is another text") << HashKey("+5") << HashKey(5) << false;
+        QTest::newRow("beyond 64 bits stays text") << HashKey("99999999999999999999") << HashKey("99999999999999999999")
+                                                   << true;
         QTest::newRow("texts") << HashKey("cat") << HashKey("cat") << true;
         QTest::newRow("texts differ by case") << HashKey("cat") << HashKey("Cat") << false;
     }
