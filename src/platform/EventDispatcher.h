@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <functional>
+#include <memory>
 #include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(lcBus)
@@ -38,6 +39,10 @@ public:
     // Runs a handler with the bus's error boundary: logs and swallows what it throws.
     static void guarded(const QString &what, const std::function<void()> &handler);
 
+    // Expires when the dispatcher is destroyed, so a listener's owner can
+    // outlive the object it listens to.
+    std::weak_ptr<void> lifetime() const { return m_lifetime; }
+
 private:
     struct Entry {
         ListenerId id;
@@ -47,6 +52,7 @@ private:
     QHash<QString, std::vector<Entry>> m_listeners;
     QHash<ListenerId, QString> m_typeOf;
     ListenerId m_nextId = 1;
+    std::shared_ptr<void> m_lifetime = std::make_shared<char>();
 };
 
 // Removes its listener when it goes out of scope, so an owner that dies can
@@ -57,13 +63,15 @@ public:
     ScopedListener() = default;
     ScopedListener(EventDispatcher &dispatcher, const QString &type, EventDispatcher::Listener listener,
                    int priority = 0)
-        : m_dispatcher(&dispatcher), m_id(dispatcher.addEventListener(type, std::move(listener), priority)) {}
+        : m_dispatcher(&dispatcher), m_alive(dispatcher.lifetime()),
+          m_id(dispatcher.addEventListener(type, std::move(listener), priority)) {}
     ScopedListener(ScopedListener &&other) noexcept { *this = std::move(other); }
     ScopedListener &operator=(ScopedListener &&other) noexcept
     {
         if (this != &other) {
             reset();
             m_dispatcher = std::exchange(other.m_dispatcher, nullptr);
+            m_alive = std::exchange(other.m_alive, {});
             m_id = std::exchange(other.m_id, 0);
         }
         return *this;
@@ -72,15 +80,17 @@ public:
 
     void reset()
     {
-        if (m_dispatcher && m_id)
+        if (m_dispatcher && m_id && !m_alive.expired())
             m_dispatcher->removeEventListener(m_id);
         m_dispatcher = nullptr;
+        m_alive.reset();
         m_id = 0;
     }
-    bool isActive() const { return m_dispatcher != nullptr; }
+    bool isActive() const { return m_dispatcher != nullptr && !m_alive.expired(); }
 
 private:
     EventDispatcher *m_dispatcher = nullptr;
+    std::weak_ptr<void> m_alive;
     EventDispatcher::ListenerId m_id = 0;
 };
 

@@ -110,6 +110,18 @@ private Q_SLOTS:
         QCOMPARE(heard, (QStringList{"first", "third", "late"}));
     }
 
+    void listenerMayOutliveItsDispatcher()
+    {
+        ScopedListener listener;
+        {
+            EventDispatcher gone;
+            listener = ScopedListener(gone, "e", [](Event &) {});
+            QVERIFY(listener.isActive());
+        }
+        QVERIFY(!listener.isActive());
+        listener.reset(); // must not touch the destroyed dispatcher
+    }
+
     void commandMapRoutesByTypeAndClass()
     {
         Context context;
