@@ -1,5 +1,7 @@
 // Cold start of the game to its first screen beside a bare Qt window, both as
-// fresh processes on the offscreen platform, each on an empty profile.
+// fresh processes on the offscreen platform, each on an empty profile: the
+// time from the spawn to the process's report of its first screen, and the
+// resident memory it reports at that moment.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -15,23 +17,33 @@ struct Start {
     double residentKb = 0;
 };
 
-Start startOnce(const QString &program, const QStringList &arguments)
+// From the spawn to the moment the process reports its first screen, read
+// as the line arrives (the process's exit is not part of the figure).
+Start startOnce(const QString &program, const QStringList &arguments, const QString &homeDir = {})
 {
-    QTemporaryDir home;
+    QTemporaryDir fresh;
+    const QString home = homeDir.isEmpty() ? fresh.path() : homeDir;
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*=false"));
     process.setProcessEnvironment(env);
     QElapsedTimer timer;
+    QString out;
+    Start start;
     timer.start();
     process.start(program, arguments);
+    while (process.state() != QProcess::NotRunning || process.bytesAvailable()) {
+        process.waitForReadyRead(100);
+        out += QString::fromUtf8(process.readAllStandardOutput());
+        if (start.wallMs == 0 && out.contains(QStringLiteral("first screen")))
+            start.wallMs = double(timer.nsecsElapsed()) / 1e6;
+        if (timer.elapsed() > 60000)
+            break;
+    }
     process.waitForFinished(60000);
-    Start start;
-    start.wallMs = double(timer.nsecsElapsed()) / 1e6;
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
     const auto match = QRegularExpression(QStringLiteral("(\\d+) kB resident")).match(out);
     start.residentKb = match.hasMatch() ? match.captured(1).toDouble() : 0;
     return start;
@@ -39,11 +51,11 @@ Start startOnce(const QString &program, const QStringList &arguments)
 
 QString buildDir() { return QCoreApplication::applicationDirPath() + QStringLiteral("/.."); }
 
-void run(benchmark::State &state, const QString &program, const QStringList &arguments)
+void run(benchmark::State &state, const QString &program, const QStringList &arguments, const QString &home = {})
 {
     double resident = 0;
     for (auto _ : state) {
-        const Start start = startOnce(program, arguments);
+        const Start start = startOnce(program, arguments, home);
         state.SetIterationTime(start.wallMs / 1000.0);
         resident = std::max(resident, start.residentKb);
     }
@@ -60,10 +72,21 @@ void BM_GameColdStartToFirstScreen(benchmark::State &state)
     run(state, buildDir() + QStringLiteral("/tallow-rise"), {QStringLiteral("--quit-at-first-screen")});
 }
 
+// A later start: the profile and the saved sets are already on disk.
+void BM_GameColdStartWithSavedProfile(benchmark::State &state)
+{
+    QTemporaryDir home;
+    const QString game = buildDir() + QStringLiteral("/tallow-rise");
+    const QStringList arguments{QStringLiteral("--quit-at-first-screen")};
+    startOnce(game, arguments, home.path());
+    run(state, game, arguments, home.path());
+}
+
 } // namespace
 
 BENCHMARK(BM_BareWindowColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_GameColdStartToFirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GameColdStartWithSavedProfile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char **argv)
 {

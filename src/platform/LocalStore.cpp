@@ -71,6 +71,10 @@ bool LocalStore::load()
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
+    // Write-ahead logging keeps every flush atomic without waiting for the
+    // disk twice per transaction.
+    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS records ("
                                "store TEXT NOT NULL, key TEXT NOT NULL, body BLOB NOT NULL, "
                                "PRIMARY KEY (store, key))")))
