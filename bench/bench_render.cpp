@@ -16,6 +16,7 @@
 #include "views/board/ParticlesLayerSprite.h"
 #include "views/board/ZaviruDorIroz3O.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -233,9 +234,10 @@ void BM_GL_Frame(benchmark::State &state)
     for (auto _ : state)
         frame();
     misses.report(state);
-    fbo.toImage().save(qEnvironmentVariableIsSet("BENCH_FLAT_COINS")
-                           ? QStringLiteral("/tmp/h6-shots/bench-gl-1280x800-flat.png")
-                           : QStringLiteral("/tmp/h6-shots/bench-gl-1280x800.png"));
+    // The last frame, for a person to look at.
+    fbo.toImage().save(QDir::temp().filePath(qEnvironmentVariableIsSet("BENCH_FLAT_COINS")
+                                                 ? QStringLiteral("bench-gl-1280x800-flat.png")
+                                                 : QStringLiteral("bench-gl-1280x800.png")));
     fbo.release();
     context.doneCurrent();
 }

@@ -4,6 +4,8 @@
 #include "controller/TermsetDataManager.h"
 #include "platform/LocalStore.h"
 
+#include <QDebug>
+#include <QDir>
 #include <QStandardPaths>
 
 TemporaryProfile::TemporaryProfile()
@@ -26,4 +28,16 @@ QString sourceDir()
 {
     const QByteArray dir = qgetenv("TALLOW_SOURCE_DIR");
     return dir.isEmpty() ? QStringLiteral(".") : QString::fromLocal8Bit(dir);
+}
+
+QString keepPicture(const QImage &picture, const QString &name)
+{
+    const QByteArray folder = qgetenv("TALLOW_TEST_PICTURES");
+    const QString dir = folder.isEmpty() ? QDir::temp().filePath(QStringLiteral("tallow-test-pictures"))
+                                         : QString::fromLocal8Bit(folder);
+    QDir().mkpath(dir);
+    const QString path = QDir(dir).filePath(name);
+    if (!picture.save(path))
+        qWarning() << "could not keep the picture" << path;
+    return path;
 }

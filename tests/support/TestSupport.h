@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -19,3 +20,9 @@ private:
 
 // The source tree, for tests that read committed files.
 QString sourceDir();
+
+// Keeps a picture that a test drew, for a person to look at: in the folder
+// named by TALLOW_TEST_PICTURES, or in tallow-test-pictures under the system's
+// temporary folder. Returns the file's path; a picture that cannot be written
+// is only logged, it never fails a test.
+QString keepPicture(const QImage &picture, const QString &name);

@@ -382,7 +382,7 @@ private slots:
         m_board->addToPath(QPoint(4, 2));
         m_board->renderFrame(16); // validates the selection
         const QImage picture = m_board->renderFrame(16);
-        QVERIFY(picture.save(QStringLiteral("/tmp/h6-shots/board-960x640.png")));
+        keepPicture(picture, QStringLiteral("board-960x640.png"));
         // Layout positions are logical pixels; the picture has the screen's pixel ratio.
         const qreal dpr = picture.devicePixelRatio();
         const auto at = [dpr](const QImage &image, int x, int y) { return image.pixelColor(QPoint(x, y) * dpr); };
@@ -395,7 +395,8 @@ private slots:
             QVERIFY2(near(c, BoardTestArt::kBody), qPrintable(s->toString() + " " + c.name()));
         }
         QVERIFY(near(at(picture, 20, 20), BoardTestArt::kBackground));
-        QVERIFY(near(at(picture, 572, 236), BoardTestArt::kBackground));
+        // Below the board: the coins' random jitter never reaches there.
+        QVERIFY(near(at(picture, 480, 600), BoardTestArt::kBackground));
 
         // A steady frame repaints nothing; a fading coin only its own stack's area.
         m_board->renderFrame(16);
@@ -420,7 +421,7 @@ private slots:
         QCOMPARE(m_board->findCoinStackAt(640, 296)->coords(), QPoint(4, 2));
         const QImage picture = m_board->renderFrame(16);
         QCOMPARE(picture.deviceIndependentSize(), QSizeF(1280, 800));
-        picture.save(QStringLiteral("/tmp/h6-shots/board-1280x800.png"));
+        keepPicture(picture, QStringLiteral("board-1280x800.png"));
         m_board->resize(960, 640);
         QCOMPARE(stack(4, 2)->position(), QPoint(480, 236));
     }

@@ -1,6 +1,7 @@
 #include "platform/scene/ParticleConfig.h"
 #include "platform/scene/ParticleLayer.h"
 #include "views/board/ParticlesLayerSprite.h"
+#include "support/TestSupport.h"
 
 #include <QFile>
 #include <QtTest>
@@ -154,7 +155,7 @@ private slots:
             for (int x = 0; x < 200; ++x)
                 lit += qRed(image.pixel(x, y)) > 40;
         QVERIFY(lit > 50);
-        image.save(QStringLiteral("/tmp/h6-shots/explosion.png"));
+        keepPicture(image, QStringLiteral("explosion.png"));
     }
 };
 

@@ -52,7 +52,7 @@ private slots:
         QTest::qWait(200); // a few frames: the selection shows from the next one
 
         const QImage picture = surface->grabFramebuffer();
-        QVERIFY(picture.save(QStringLiteral("/tmp/h6-shots/gl-board-960x640.png")));
+        keepPicture(picture, QStringLiteral("gl-board-960x640.png"));
         const qreal dpr = picture.devicePixelRatio();
         for (const auto &s : board.coinstacks()) {
             const QColor c = picture.pixelColor(QPointF(s->stackX() - 60, s->stackY()).toPoint() * dpr);
@@ -67,7 +67,7 @@ private slots:
         for (int i = 0; i < 30; ++i)
             board.Update(16);
         QTest::qWait(300);
-        QVERIFY(surface->grabFramebuffer().save(QStringLiteral("/tmp/h6-shots/gl-board-burst-and-fade.png")));
+        keepPicture(surface->grabFramebuffer(), QStringLiteral("gl-board-burst-and-fade.png"));
 
         QTest::mouseClick(&board, Qt::LeftButton, {}, board.getCoinstackAt(6, 2)->position());
         QTest::mousePress(&board, Qt::LeftButton, {}, board.getCoinstackAt(4, 2)->position());
