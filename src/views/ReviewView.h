@@ -3,9 +3,12 @@
 #include "views/ViewWithPresenter.h"
 
 class QLabel;
+class QListWidget;
+class QPushButton;
 class QVBoxLayout;
 
-// Round review: the screen's layout; its behaviour lives in its presentation model.
+// Round review: whether the round was passed, the run's score, the terms
+// found, and Play and Lists. Its behaviour lives in its presentation model.
 class ReviewView : public ViewWithPresenter
 {
     Q_OBJECT
@@ -13,7 +16,17 @@ public:
     explicit ReviewView(QWidget *parent = nullptr);
 
     QVBoxLayout *content() const { return m_content; }
+    QLabel *resultLabel() const { return m_result; }
+    QLabel *scoreLabel() const { return m_score; }
+    QListWidget *termList() const { return m_terms; }
+    QPushButton *playButton() const { return m_play; }
+    QPushButton *listsButton() const { return m_lists; }
 
 private:
     QVBoxLayout *m_content;
+    QLabel *m_result;
+    QLabel *m_score;
+    QListWidget *m_terms;
+    QPushButton *m_play;
+    QPushButton *m_lists;
 };

@@ -1,11 +1,31 @@
 #pragma once
 
+#include "model/RoundResult.h"
 #include "views_presenter/PresentationModelBase.h"
 
-// The bonus count-out phase of a passed Train round.
+class GameView;
+
+// The bonus count-out of a passed Train round: moves the round's bonus into
+// the run's score one point a tick (Train has none: one silent tick), then
+// hands over to the finalize phase.
 class BonusCountOutPM : public PresentationModelBase
 {
     Q_OBJECT
 public:
     using PresentationModelBase::PresentationModelBase;
+
+    static constexpr qint64 COUNT_OUT_TIMER_TICK_INTERVAL = 150;
+
+    std::optional<QVariantMap> viewData() override;
+    void BecomeActive(const QVariant &data = {}) override;
+    void uiReady() override;
+
+protected:
+    GameView *view() const;
+    // Ticks `count` times (at least once) and calls `tick` with the ticks
+    // done so far, then `done` right after the last one.
+    void countOut(qint64 intervalMs, int count, std::function<void(int)> tick, std::function<void()> done);
+    void finish();
+
+    RoundResultPtr m_result;
 };

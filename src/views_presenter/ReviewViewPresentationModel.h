@@ -1,14 +1,42 @@
 #pragma once
 
+#include "model/RoundResult.h"
 #include "views_presenter/PresentationModelBase.h"
 
-// The review screen's model. The back key returns to the home screen.
+#include <QMetaObject>
+
+class ReviewView;
+
+// The review screen's model: shows the round's record, writes the profile
+// whenever the screen becomes active, plays on (the next round of the run, or
+// a new run after a failed one) or returns to the home screen. The back key
+// returns to the home screen.
 class ReviewViewPresentationModel : public PresentationModelBase
 {
     Q_OBJECT
 public:
     using PresentationModelBase::PresentationModelBase;
 
-    void setupEventBindings() override { listenForBackKeyGoingHome(); }
-    void removeEventBindings() override { stopListeningForBackKey(); }
+    bool offersModelData() const override { return true; }
+    void setModelData(const QVariant &data) override;
+    std::optional<QVariantMap> viewData() override;
+
+    void BecomeActive(const QVariant &data = {}) override;
+    void afterTransition() override;
+    void setupEventBindings() override;
+    void removeEventBindings() override;
+
+    // Continues the run; a second Play while one is on its way does nothing.
+    void handlePlayAgain();
+    void handleGoToLists();
+    bool isGameStartPending() const { return m_gameStartPending; }
+    const RoundResultPtr &result() const { return m_result; }
+
+private:
+    ReviewView *view() const;
+    void showResult();
+
+    RoundResultPtr m_result;
+    QList<QMetaObject::Connection> m_connections;
+    bool m_gameStartPending = false;
 };

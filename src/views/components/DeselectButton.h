@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPushButton>
+
+// The game screen's deselect button: a click takes back the last tile, a
+// double click every tile of the path.
+class DeselectButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit DeselectButton(const QString &text, QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};

@@ -1,0 +1,313 @@
+#include "app/Vek_TQ.h"
+#include "controller/GameController.h"
+#include "controller/ProfileDataManager.h"
+#include "model/AbstractGameMode.h"
+#include "model/Constants.h"
+#include "model/DevedaHexGridStack.h"
+#include "model/PlayerProfile.h"
+#include "model/RoundResult.h"
+#include "model/Settings.h"
+#include "model/TermEntry.h"
+#include "model/TimedPlusLivesMode.h"
+#include "support/StartedApp.h"
+#include "support/TestSupport.h"
+#include "views/GameView.h"
+#include "views/MainListsView.h"
+#include "views/ReviewView.h"
+#include "views/board/CoinStack.h"
+#include "views/board/ZaviruDorIroz3O.h"
+#include "views/components/DeselectButton.h"
+#include "views_presenter/ReviewViewPresentationModel.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QString kShots = QStringLiteral("/tmp/h11-shots");
+
+// A started game on screen, driven frame by frame: the UI clock, the
+// application's frame loop and the board's own frames advance together.
+struct Game
+{
+    explicit Game(const QString &mode = Constants::TRAIN_GAMEPLAY_MODE)
+    {
+        ProfileDataManager::instance().currentProfile().settings().setGameplayMode(mode);
+        started = std::make_unique<StartedApp>(true);
+        started->app->show();
+    }
+
+    Vek_TQ &app() const { return *started->app; }
+    ViewNavigator &nav() const { return started->nav(); }
+    GameController &controller() const { return *started->mediator().controller; }
+    ZaviruDorIroz3O *board() const { return app().getbhg3d(); }
+    QString activeClass() const { return started->activeClass(); }
+    QString modelClass() const { return started->modelClass(); }
+    template <class Screen>
+    Screen *screen() const
+    {
+        return qobject_cast<Screen *>(nav().activeView());
+    }
+
+    void frames(qint64 ms, qint64 step = 20)
+    {
+        for (qint64 t = 0; t < ms; t += step) {
+            QCoreApplication::processEvents();
+            Clock::ui().advance(step);
+            m_now += step;
+            app().UpdateEachFrameAt(m_now);
+            if (ZaviruDorIroz3O *b = board())
+                b->particlesClock().advance(step);
+        }
+        QCoreApplication::processEvents();
+    }
+    // Runs frames until the condition holds or the time is up.
+    bool runUntil(const std::function<bool()> &condition, qint64 limitMs = 20000)
+    {
+        for (qint64 t = 0; t < limitMs; t += 100) {
+            if (condition())
+                return true;
+            frames(100);
+        }
+        return condition();
+    }
+
+    void selectSetsAndPlay(int count)
+    {
+        auto *home = screen<MainListsView>();
+        QVERIFY(home);
+        QListWidget *list = home->termSetList();
+        QVERIFY(list->count() >= count);
+        for (int i = 0; i < count; ++i)
+            list->item(i)->setCheckState(Qt::Checked);
+        QTest::mouseClick(home->playButton(), Qt::LeftButton);
+    }
+    bool reachPlayPhase()
+    {
+        return runUntil([this] {
+            return activeClass() == u"GameView" && modelClass().endsWith(u"GameViewPresentationModel") &&
+                   controller().running() && controller().currentWord();
+        });
+    }
+
+    QPoint cellCentre(const QPoint &cell) const
+    {
+        const CoinStack *stack = board()->getCoinstackAt(cell.x(), cell.y());
+        return stack ? QPoint(stack->stackX(), stack->stackY()) : QPoint();
+    }
+    void click(const QPoint &cell) { QTest::mouseClick(board(), Qt::LeftButton, {}, cellCentre(cell)); }
+    // Clicks the current term's cells, then lets its fade run out.
+    bool playCurrentTerm()
+    {
+        const PlacedWord word = *controller().currentWord();
+        for (const QPoint &cell : word.path())
+            click(cell);
+        return runUntil([this, word] {
+            const auto &current = controller().currentWord();
+            return !controller().running() || !current || current->word() != word.word();
+        });
+    }
+
+    void shoot(const QString &name)
+    {
+        QDir().mkpath(kShots);
+        app().grab().save(kShots + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    std::unique_ptr<StartedApp> started;
+    qint64 m_now = 0;
+};
+
+} // namespace
+
+class TestGameFlow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_profile = std::make_unique<TemporaryProfile>();
+        Clock::ui().purge();
+    }
+    void cleanup() { m_profile.reset(); }
+
+    void trainRoundsArePlayedByMouseToTheReviewAndOn()
+    {
+        Game game;
+        game.selectSetsAndPlay(2);
+        QVERIFY(game.reachPlayPhase());
+        QCOMPARE(game.modelClass(), QStringLiteral("MixedGameViewPresentationModel"));
+        QCOMPARE(game.nav().length(), 3); // loading, home, game
+        auto *screen = game.screen<GameView>();
+        QVERIFY(screen);
+        QCOMPARE(screen->board(), static_cast<QWidget *>(game.board()));
+        QVERIFY(game.board()->pointerInputEnabled());
+        QCOMPARE(game.controller().bgd(), game.board()->data());
+        QCOMPARE(screen->levelLabel()->text(), QStringLiteral("Level 1"));
+        QCOMPARE(screen->wordHint()->text(), game.controller().wordhint());
+        QCOMPARE(screen->hintText()->text(), game.controller().currentWord()->word()->definition());
+        const int target = game.controller().bgd()->totalScore();
+        QCOMPARE(game.controller().lastTargetScore, target);
+        QCOMPARE(screen->scoreLabel()->text(), QStringLiteral("Score 0 / %1").arg(target));
+        game.shoot(QStringLiteral("train-start"));
+
+        // Deselect: a click takes back the last tile, a double click all of
+        // them. A term of two tiles leaves room for one tile only.
+        const QList<QPoint> path = game.controller().currentWord()->path();
+        const int open = int(path.size()) - 1;
+        QVERIFY(open >= 1);
+        const int taken = std::min(open, 2);
+        for (int i = 0; i < taken; ++i)
+            game.click(path.at(i));
+        QCOMPARE(game.board()->selectedPath(), path.mid(0, taken));
+        QTest::mouseClick(screen->deselectButton(), Qt::LeftButton);
+        QCOMPARE(game.board()->selectedPath(), path.mid(0, taken - 1));
+        for (int i = taken - 1; i < taken; ++i)
+            game.click(path.at(i));
+        QTest::mouseDClick(screen->deselectButton(), Qt::LeftButton);
+        QVERIFY(game.board()->selectedPath().isEmpty());
+        QCOMPARE(game.controller().totalScore(), 0);
+
+        const int terms = game.controller().bgd()->totalPlacedWords();
+        QVERIFY(game.playCurrentTerm());
+        QVERIFY(game.controller().totalScore() > 0);
+        QCOMPARE(screen->scoreLabel()->text(),
+                 QStringLiteral("Score %1 / %2").arg(game.controller().totalScore()).arg(target));
+        QCOMPARE(screen->wordHint()->text(), game.controller().wordhint());
+        game.shoot(QStringLiteral("train-mid-round"));
+        // Mid-selection: the ring of the chosen tiles shows on the board.
+        game.click(game.controller().currentWord()->path().at(0));
+        game.frames(100);
+        game.shoot(QStringLiteral("train-selecting"));
+        QTest::mouseDClick(screen->deselectButton(), Qt::LeftButton);
+
+        for (int i = 1; i < terms; ++i)
+            QVERIFY(game.playCurrentTerm());
+        QVERIFY(game.runUntil([&] { return game.modelClass() == u"GameFadeInPM"; }, 5000));
+        game.frames(200);
+        game.shoot(QStringLiteral("train-stage-complete"));
+        QVERIFY(game.runUntil([&] { return game.activeClass() == u"ReviewView"; }, 10000));
+        game.frames(400);
+
+        auto *review = game.screen<ReviewView>();
+        QVERIFY(review);
+        QCOMPARE(review->resultLabel()->text(), QStringLiteral("Round passed!"));
+        QCOMPARE(review->termList()->count(), terms);
+        const int total = game.controller().totalScore();
+        QVERIFY(total >= target); // bonus tiles may add to the board's points
+        QVERIFY(review->scoreLabel()->text().startsWith(QStringLiteral("Score %1 ").arg(total)));
+        PlayerProfile &profile = game.app().profile();
+        QCOMPARE(profile.coins(), total);
+        QCOMPARE(profile.settings().gamesPlayedCount(), 1);
+        QCOMPARE(profile.activeHighScoreTable().getHighscoreForTermsets(profile.selectedTermSets())->todaysBest(),
+                 total);
+        QVERIFY(!game.board()->isGameViewActive());
+        game.shoot(QStringLiteral("train-review"));
+
+        // The review saved the profile: a fresh read sees the round's coins.
+        ProfileDataManager::resetForTests();
+        QCOMPARE(ProfileDataManager::instance().currentProfile().coins(), total);
+        QCOMPARE(ProfileDataManager::instance().currentProfile().settings().gamesPlayedCount(), 1);
+
+        // Play continues the run at level 2 with the total kept; a second
+        // press before the game comes changes nothing.
+        QTest::mouseClick(review->playButton(), Qt::LeftButton);
+        auto *reviewModel = qobject_cast<ReviewViewPresentationModel *>(
+            game.started->mediator().cachedModel(QStringLiteral("ReviewViewPresentationModel")));
+        QVERIFY(reviewModel && reviewModel->isGameStartPending());
+        reviewModel->handlePlayAgain();
+        QVERIFY(game.reachPlayPhase());
+        QCOMPARE(game.nav().length(), 5); // loading, home, game, review, game
+        QCOMPARE(game.controller().mode()->level(), 2);
+        QCOMPARE(game.controller().totalScore(), total);
+        auto *second = game.screen<GameView>();
+        QVERIFY(second && second != screen);
+        QCOMPARE(second->board(), static_cast<QWidget *>(game.board()));
+        QCOMPARE(second->levelLabel()->text(), QStringLiteral("Level 2"));
+        game.shoot(QStringLiteral("train-level-2"));
+
+        // Lists leaves the round: home, nothing recorded, the board kept.
+        QTest::mouseClick(second->listsButton(), Qt::LeftButton);
+        game.frames(600);
+        QCOMPARE(game.activeClass(), QStringLiteral("MainListsView"));
+        QCOMPARE(game.nav().length(), 2);
+        QVERIFY(!game.controller().running());
+        QCOMPARE(game.app().profile().coins(), total);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(game.board());
+        QVERIFY(!game.board()->parentWidget());
+    }
+
+    void timedRunEndsWhenTheTimeRunsOut()
+    {
+        Game game(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
+        game.selectSetsAndPlay(2);
+        QVERIFY(game.reachPlayPhase());
+        QCOMPARE(game.modelClass(), QStringLiteral("TimedPlusLivesGameViewPresentationModel"));
+        auto *mode = qobject_cast<TimedPlusLivesMode *>(game.controller().mode());
+        QVERIFY(mode);
+        auto *screen = game.screen<GameView>();
+        QVERIFY(screen->livesLabel()->isVisible());
+        QVERIFY(screen->timeLabel()->isVisible());
+        QCOMPARE(mode->lives(), game.app().profile().settings().lives());
+
+        QVERIFY(game.playCurrentTerm());
+        const int found = game.controller().foundWords().size();
+        QCOMPARE(found, 1);
+        QVERIFY(game.controller().totalScore() > 0);
+        const int livesLeft = mode->lives();
+        game.frames(200);
+        game.shoot(QStringLiteral("timed-mid-round"));
+
+        // The time runs out: the run's review follows, with the unfinished
+        // term listed last.
+        QVERIFY(game.runUntil([&] { return mode->timeRemaining <= 0; }, 200000));
+        QCOMPARE(game.activeClass(), QStringLiteral("GameView"));
+        QVERIFY(game.runUntil([&] { return game.activeClass() == u"ReviewView"; }, 3000));
+        auto *review = game.screen<ReviewView>();
+        const int total = game.controller().totalScore();
+        QCOMPARE(review->resultLabel()->text(), QStringLiteral("Round not passed"));
+        QCOMPARE(review->termList()->count(), found + 1);
+        PlayerProfile &profile = game.app().profile();
+        QCOMPARE(profile.coins(), total);
+        QCOMPARE(profile.settings().gamesPlayedCount(), 0);
+        QCOMPARE(profile.activeHighScoreTable().getHighscoreForTermsets(profile.selectedTermSets())->todaysBest(),
+                 total + livesLeft * TimedPlusLivesMode::LIVES_BONUS);
+        QVERIFY(review->scoreLabel()->text().startsWith(
+            QStringLiteral("Score %1 ").arg(total + livesLeft * TimedPlusLivesMode::LIVES_BONUS)));
+        game.shoot(QStringLiteral("timed-review"));
+
+        // Lists on the review returns home in one step.
+        QTest::mouseClick(review->listsButton(), Qt::LeftButton);
+        game.frames(600);
+        QCOMPARE(game.activeClass(), QStringLiteral("MainListsView"));
+        QCOMPARE(game.nav().length(), 2);
+    }
+
+    void backKeyLeavesOnlyThePlayPhase()
+    {
+        Game game;
+        game.selectSetsAndPlay(2);
+        QVERIFY(game.runUntil([&] { return game.modelClass() == u"GameIntroPresentationModel"; }, 3000));
+        // The intro ignores the key.
+        QTest::keyClick(&game.app(), Qt::Key_Escape);
+        QCOMPARE(game.activeClass(), QStringLiteral("GameView"));
+        QVERIFY(game.reachPlayPhase());
+        QTest::keyClick(&game.app(), Qt::Key_Escape);
+        game.frames(600);
+        QCOMPARE(game.activeClass(), QStringLiteral("MainListsView"));
+        QVERIFY(!game.controller().running());
+        QCOMPARE(game.app().profile().coins(), 0);
+    }
+
+private:
+    std::unique_ptr<TemporaryProfile> m_profile;
+};
+
+QTEST_MAIN(TestGameFlow)
+#include "tst_gameflow.moc"
