@@ -147,6 +147,12 @@ void GameView::placeBoard(QWidget *board)
         // of a board that is IUpdateable; any other board gets them from
         // this screen, once a frame.
         auto *component = qobject_cast<ZaviruDorIroz3O *>(board);
+        // The heads-up display sits above the component rather than over it,
+        // so the coins may use the component's whole height.
+        if (component) {
+            component->setBoardY(0);
+            component->setBoardHeight(1);
+        }
         if (component && !dynamic_cast<IUpdateable *>(board)) {
             m_boardFrames.repeat(MobileGameApp::FRAME_INTERVAL_MS, [component = QPointer<ZaviruDorIroz3O>(component)] {
                 if (component)
@@ -209,8 +215,9 @@ void GameView::setLevel(int level) { m_levelLabel->setText(tr("Level %1").arg(le
 void GameView::setLives(int lives)
 {
     m_livesLabel->setVisible(lives >= 0);
-    m_livesLabel->setText(QString(std::max(lives, 0), QChar(0x2665)) + QStringLiteral(" ") +
-                          tr("%n li(fe)(ves)", nullptr, std::max(lives, 0)));
+    const int shown = std::max(lives, 0);
+    m_livesLabel->setText(QString(shown, QChar(0x2665)) + QLatin1Char(' ') +
+                          (shown == 1 ? tr("1 life") : tr("%1 lives").arg(shown)));
 }
 
 void GameView::setTimeLeft(double seconds, int roundSeconds)
