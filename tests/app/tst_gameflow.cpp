@@ -60,8 +60,8 @@ struct Game
             Clock::ui().advance(step);
             m_now += step;
             app().UpdateEachFrameAt(m_now);
-            if (ZaviruDorIroz3O *b = board())
-                b->particlesClock().advance(step);
+            if (ZaviruDorIroz3O *b = board(); b && b->isGameViewActive() && b->isVisible())
+                b->renderFrame(step);
         }
         QCoreApplication::processEvents();
     }
