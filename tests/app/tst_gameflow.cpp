@@ -9,6 +9,7 @@
 #include "model/Settings.h"
 #include "model/TermEntry.h"
 #include "model/TimedPlusLivesMode.h"
+#include "services/SoundManager.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
 #include "views/GameView.h"
@@ -110,6 +111,34 @@ struct Game
             const auto &current = controller().currentWord();
             return !controller().running() || !current || current->word() != word.word();
         });
+    }
+
+    // A cell whose top coin is not the one the current term needs next.
+    QPoint wrongCell() const
+    {
+        const PlacedWord &word = *controller().currentWord();
+        const QPoint planned = word.path().at(controller().letterIdx());
+        const DevedaHexGridStack &model = *controller().bgd();
+        const QString needed = model.getLetter(planned.x(), planned.y());
+        for (int row = 0; row < ZaviruDorIroz3O::ROWS; ++row) {
+            for (int column = 0; column < ZaviruDorIroz3O::COLUMNS; ++column) {
+                const CoinStack *stack = board()->getCoinstackAt(column, row);
+                const QString text = model.getLetter(column, row);
+                if (stack && stack->topCoin() && !text.isNull() && text != needed &&
+                    !DevedaHexGridStack::isBonusTile(text))
+                    return {column, row};
+            }
+        }
+        return {-1, -1};
+    }
+    // A wrong tap: the error flash, then input comes back.
+    void missTap()
+    {
+        const QPoint cell = wrongCell();
+        QVERIFY(cell.x() >= 0);
+        click(cell);
+        QVERIFY(board()->ignoreInput());
+        QVERIFY(runUntil([this] { return !board()->ignoreInput(); }, 5000));
     }
 
     void shoot(const QString &name)
@@ -255,7 +284,17 @@ private Q_SLOTS:
         QVERIFY(screen->livesLabel()->isVisible());
         QVERIFY(screen->timeLabel()->isVisible());
         QCOMPARE(mode->lives(), game.app().profile().settings().lives());
+        // The round's time: the base plus the tile text of every term.
+        qsizetype letters = game.controller().currentWord()->word()->gridTerm().size();
+        for (const PlacedWord &placed : game.controller().bgd()->placedPaths())
+            letters += placed.word()->gridTerm().size();
+        QCOMPARE(mode->gameTime(), Constants::TIMER_VALUE_BASE + int(letters));
 
+        // A miss costs a life.
+        const int lives = mode->lives();
+        game.missTap();
+        QCOMPARE(mode->lives(), lives - 1);
+        QVERIFY(screen->livesLabel()->text().endsWith(QStringLiteral("%1 lives").arg(lives - 1)));
         QVERIFY(game.playCurrentTerm());
         const int found = game.controller().foundWords().size();
         QCOMPARE(found, 1);
@@ -289,6 +328,34 @@ private Q_SLOTS:
         QCOMPARE(game.nav().length(), 2);
     }
 
+    void trainRoundWithAMissFailsToTheReview()
+    {
+        Game game;
+        game.selectSetsAndPlay(2);
+        QVERIFY(game.reachPlayPhase());
+        // A miss on every term: each scores below its worth and earns no bonus.
+        const int terms = game.controller().bgd()->totalPlacedWords();
+        for (int i = 0; i < terms; ++i) {
+            game.missTap();
+            QVERIFY(game.playCurrentTerm());
+        }
+        QVERIFY(!game.controller().isRoundPassed());
+        // No end-of-round phases: the review comes 0.8 s after the round's end.
+        QVERIFY(game.runUntil([&] { return game.activeClass() == u"ReviewView"; }, 10000));
+        auto *review = game.screen<ReviewView>();
+        QCOMPARE(review->resultLabel()->text(), QStringLiteral("Round not passed"));
+        QCOMPARE(review->termList()->count(), terms);
+        PlayerProfile &profile = game.app().profile();
+        QCOMPARE(profile.settings().gamesPlayedCount(), 0);
+        QCOMPARE(profile.coins(), game.controller().roundScore());
+
+        // Play after a failed round starts a new run at level 1.
+        QTest::mouseClick(review->playButton(), Qt::LeftButton);
+        QVERIFY(game.reachPlayPhase());
+        QCOMPARE(game.controller().mode()->level(), 1);
+        QCOMPARE(game.controller().totalScore(), 0);
+    }
+
     void backKeyLeavesOnlyThePlayPhase()
     {
         Game game;
@@ -298,6 +365,13 @@ private Q_SLOTS:
         QTest::keyClick(&game.app(), Qt::Key_Escape);
         QCOMPARE(game.activeClass(), QStringLiteral("GameView"));
         QVERIFY(game.reachPlayPhase());
+        // The mute box mutes at once and keeps the choice in the settings.
+        auto *screen = game.screen<GameView>();
+        QTest::mouseClick(screen->muteBox(), Qt::LeftButton);
+        QVERIFY(game.app().profile().settings().muteSounds());
+        QVERIFY(SoundManager::instance().muted());
+        QTest::mouseClick(screen->muteBox(), Qt::LeftButton);
+        QVERIFY(!SoundManager::instance().muted());
         QTest::keyClick(&game.app(), Qt::Key_Escape);
         game.frames(600);
         QCOMPARE(game.activeClass(), QStringLiteral("MainListsView"));
