@@ -187,7 +187,7 @@ void GameView::setHint(const QString &definition, bool visible)
     // The line keeps its height, so the board does not jump when a cue hides it.
     m_hintText->setStyleSheet(visible ? QStringLiteral("QLabel { font-size: 19px; color: #f2e6c8; }")
                                       : QStringLiteral("QLabel { font-size: 19px; color: transparent; }"));
-    m_hintText->setProperty("hintVisible", visible);
+    m_hintShown = visible;
 }
 
 void GameView::setWordHint(const QString &maskedTerm) { m_wordHint->setText(maskedTerm); }

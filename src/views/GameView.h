@@ -44,6 +44,7 @@ public:
     QWidget *board() const { return m_board; }
 
     void setHint(const QString &definition, bool visible);
+    bool isHintShown() const { return m_hintShown; }
     void setWordHint(const QString &maskedTerm);
     void setScore(int score);
     int score() const { return m_score; }
@@ -109,6 +110,7 @@ private:
     QPushButton *m_lists;
     QCheckBox *m_mute;
     QSet<QString> m_phasesRun;
+    bool m_hintShown = false;
     int m_score = 0;
     int m_targetScore = -1;
     CallGroup m_bannerCalls;

@@ -356,6 +356,24 @@ private Q_SLOTS:
         QCOMPARE(game.controller().totalScore(), 0);
     }
 
+    void spokenCueHidesTheDefinitionUntilTheTermIsFound()
+    {
+        ProfileDataManager::instance().currentProfile().settings().setHintsMode(
+            Constants::TARGET_WORD_AUDIO_CUE_HINT_MODE);
+        Game game;
+        game.selectSetsAndPlay(2);
+        QVERIFY(game.reachPlayPhase());
+        auto *screen = game.screen<GameView>();
+        QVERIFY(!screen->isHintShown());
+        QCOMPARE(screen->wordHint()->text(), game.controller().wordhint());
+        for (const QPoint &cell : game.controller().currentWord()->path())
+            game.click(cell);
+        QVERIFY(screen->isHintShown());
+        QCOMPARE(screen->wordHint()->text(), game.controller().currentWord()->word()->term());
+        QVERIFY(game.playCurrentTerm());
+        QVERIFY(!screen->isHintShown());
+    }
+
     void backKeyLeavesOnlyThePlayPhase()
     {
         Game game;
