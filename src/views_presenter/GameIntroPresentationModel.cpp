@@ -80,6 +80,9 @@ void GameIntroPresentationModel::BecomeActive(const QVariant &)
     m_bhg3d = app->getbhg3d();
     if (m_bhg3d && screen->board() != m_bhg3d)
         screen->placeBoard(m_bhg3d);
+    // Taps before the hand-over find no current term at the controller.
+    if (m_bhg3d)
+        m_bhg3d->setPointerInputEnabled(true);
 
     AbstractGameMode *mode = controller ? controller->mode() : nullptr;
     const int level = mode ? mode->level() : 1;
@@ -126,7 +129,6 @@ void GameIntroPresentationModel::continueProcesing()
     controller->setBgd(m_bgd.get());
     m_played = m_bgd;
     controller->setGridDisplay(m_bhg3d);
-    m_bhg3d->setPointerInputEnabled(true);
     m_bhg3d->setIsGameViewActive(true);
     switchToPlayWhenReady();
 }
