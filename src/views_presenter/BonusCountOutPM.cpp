@@ -22,14 +22,14 @@ void BonusCountOutPM::countOut(qint64 intervalMs, int count, std::function<void(
     if (!screen)
         return;
     const int ticks = std::max(count, 1);
-    auto done_ = std::make_shared<int>(0);
+    auto ticked = std::make_shared<int>(0);
     screen->uiCalls().repeat(
         intervalMs,
-        [ticks, done_, tick = std::move(tick), done = std::move(done)] {
-            ++*done_;
+        [ticks, ticked, tick = std::move(tick), done = std::move(done)] {
+            ++*ticked;
             if (tick)
-                tick(*done_);
-            if (*done_ == ticks && done)
+                tick(*ticked);
+            if (*ticked == ticks && done)
                 done();
         },
         ticks);
