@@ -18,12 +18,13 @@ MobileGameApp::MobileGameApp(QWidget *parent) : QMainWindow(parent), m_navigator
 {
     runtimeClock();
     setCentralWidget(m_navigator);
-    m_frames.setTimerType(Qt::PreciseTimer);
-    m_frames.setInterval(FRAME_INTERVAL_MS);
-    connect(&m_frames, &QTimer::timeout, this, &MobileGameApp::UpdateEachFrame);
 }
 
-MobileGameApp::~MobileGameApp() = default;
+MobileGameApp::~MobileGameApp()
+{
+    if (m_frames)
+        Clock::ui().removeAdvanceListener(m_frames);
+}
 
 qint64 MobileGameApp::runtimeMs() { return runtimeClock().elapsed(); }
 
@@ -35,9 +36,10 @@ void MobileGameApp::applicationComplete()
     appInit();
 }
 
-void MobileGameApp::appInit() { m_frames.start(); }
-
-void MobileGameApp::UpdateEachFrame() { UpdateEachFrameAt(runtimeMs()); }
+void MobileGameApp::appInit()
+{
+    m_frames = Clock::ui().addAdvanceListener([this](qint64 now) { UpdateEachFrameAt(now); });
+}
 
 void MobileGameApp::UpdateEachFrameAt(qint64 nowMs)
 {

@@ -2,19 +2,18 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QTimer>
 
 class ViewNavigator;
 
-// The frame loop of the application: every frame it measures the milliseconds
-// since the previous one (capped at 2000) and hands them to
+// The frame loop of the application: a frame follows every step of the UI
+// clock (driven from real time in the game, by hand in tests); it measures the
+// milliseconds since the previous frame, capped at 2000, and hands them to
 // UpdateEachFrameProcessing. The window holds the view navigator.
 class MobileGameApp : public QMainWindow
 {
     Q_OBJECT
 public:
     static constexpr int MAX_FRAME_DT_MS = 2000;
-    static constexpr int FRAME_INTERVAL_MS = 16;
 
     explicit MobileGameApp(QWidget *parent = nullptr);
     ~MobileGameApp() override;
@@ -28,8 +27,7 @@ public:
     void applicationComplete();
     bool isApplicationComplete() const { return m_complete; }
 
-    // One frame: reads the time and passes the capped delta on.
-    void UpdateEachFrame();
+    // One frame at the given time: passes the capped delta on.
     void UpdateEachFrameAt(qint64 nowMs);
 
     qint32 LastTimer = 0;
@@ -38,9 +36,8 @@ protected:
     virtual void appInit();
     virtual void UpdateEachFrameProcessing(double dt) { Q_UNUSED(dt); }
 
-
 private:
     ViewNavigator *m_navigator;
-    QTimer m_frames;
+    quint64 m_frames = 0;
     bool m_complete = false;
 };

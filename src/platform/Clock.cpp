@@ -100,7 +100,21 @@ void Clock::advance(qint64 ms)
     }
     m_now = target;
     runTweens(m_now);
+    const auto listeners = m_advanceListeners;
+    for (const auto &[id, listener] : listeners) {
+        if (m_advanceListeners.count(id))
+            EventDispatcher::guarded(QStringLiteral("frame"), [&, now = m_now] { listener(now); });
+    }
 }
+
+Clock::CallId Clock::addAdvanceListener(AdvanceListener listener)
+{
+    const CallId id = m_nextId++;
+    m_advanceListeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void Clock::removeAdvanceListener(CallId id) { m_advanceListeners.erase(id); }
 
 void Clock::runTweens(qint64 until)
 {

@@ -47,6 +47,12 @@ public:
 
     void advance(qint64 ms);
 
+    // Called once at the end of every advance() with the new time, however
+    // far it went: the application's frames follow the clock this way.
+    using AdvanceListener = std::function<void(qint64 now)>;
+    CallId addAdvanceListener(AdvanceListener listener);
+    void removeAdvanceListener(CallId id);
+
 private:
     struct Call {
         qint64 due = 0;
@@ -63,6 +69,7 @@ private:
     void runTweens(qint64 until);
 
     std::map<CallId, Call> m_calls;
+    std::map<CallId, AdvanceListener> m_advanceListeners;
     CallId m_nextId = 1;
     qint64 m_now = 0;
     bool m_paused = false;

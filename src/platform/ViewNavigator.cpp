@@ -49,9 +49,13 @@ void ViewNavigator::uncover(Entry &entry)
     entry.view->markAdded();
 }
 
-void ViewNavigator::pushView(ViewFactory factory, const QVariantMap &data)
+void ViewNavigator::pushView(ViewFactory factory, const QVariantMap &data, int popBefore)
 {
     const QPixmap before = m_animated && !m_stack.empty() && isVisible() ? grab() : QPixmap();
+    for (; popBefore > 0 && !m_stack.empty(); --popBefore) {
+        discard(m_stack.back());
+        m_stack.pop_back();
+    }
     if (!m_stack.empty())
         cover(m_stack.back());
     m_stack.push_back(Entry{std::move(factory), data, nullptr});
@@ -59,13 +63,17 @@ void ViewNavigator::pushView(ViewFactory factory, const QVariantMap &data)
     beginTransition(before, true);
 }
 
-void ViewNavigator::popView()
+void ViewNavigator::popView() { popViews(1); }
+
+void ViewNavigator::popViews(int count)
 {
-    if (m_stack.empty())
+    if (m_stack.empty() || count <= 0)
         return;
     const QPixmap before = m_animated && isVisible() ? grab() : QPixmap();
-    discard(m_stack.back());
-    m_stack.pop_back();
+    for (; count > 0 && !m_stack.empty(); --count) {
+        discard(m_stack.back());
+        m_stack.pop_back();
+    }
     if (!m_stack.empty())
         uncover(m_stack.back());
     beginTransition(before, false);

@@ -25,8 +25,11 @@ public:
     explicit ViewNavigator(Clock &clock = Clock::ui(), QWidget *parent = nullptr);
     ~ViewNavigator() override;
 
-    void pushView(ViewFactory factory, const QVariantMap &data = {});
+    // Pops `popBefore` views first; the ones in between are never shown.
+    void pushView(ViewFactory factory, const QVariantMap &data = {}, int popBefore = 0);
     void popView();
+    // Pops `count` views at once: only the one left on top is shown again.
+    void popViews(int count);
     void popToFirstView();
     void replaceView(ViewFactory factory, const QVariantMap &data = {});
 

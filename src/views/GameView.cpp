@@ -1,8 +1,6 @@
 #include "views/GameView.h"
 
 #include "views/ScreenLayout.h"
-#include "app/MobileGameApp.h"
-#include "model/IUpdateable.h"
 #include "views/board/IGridDisplay.h"
 #include "views/board/ZaviruDorIroz3O.h"
 #include "views/components/DeselectButton.h"
@@ -47,7 +45,7 @@ void setOpacity(QWidget *widget, qreal opacity)
 } // namespace
 
 GameView::GameView(QWidget *parent)
-    : ViewWithPresenter(parent), m_content(ScreenLayout::build(this, tr("Tallow Rise"))), m_bannerCalls(Clock::ui()), m_boardFrames(Clock::ui()), m_uiCalls(Clock::ui())
+    : ViewWithPresenter(parent), m_content(ScreenLayout::build(this, tr("Tallow Rise"))), m_bannerCalls(Clock::ui()), m_uiCalls(Clock::ui())
 {
     setDestructionPolicy(DestructionPolicy::Never);
     events().addEventListener(BACK_KEY_PRESSED, [](Event &e) { e.preventDefault(); });
@@ -142,23 +140,13 @@ void GameView::placeBoard(QWidget *board)
     if (m_board == board)
         return;
     m_board = board;
-    m_boardFrames.cancelAll();
     if (board) {
-        // The application's frame loop runs the effects (flashes, fades) only
-        // of a board that is IUpdateable; any other board gets them from
-        // this screen, once a frame.
         auto *component = qobject_cast<ZaviruDorIroz3O *>(board);
         // The heads-up display sits above the component rather than over it,
         // so the coins may use the component's whole height.
         if (component) {
             component->setBoardY(0);
             component->setBoardHeight(1);
-        }
-        if (component && !dynamic_cast<IUpdateable *>(board)) {
-            m_boardFrames.repeat(MobileGameApp::FRAME_INTERVAL_MS, [component = QPointer<ZaviruDorIroz3O>(component)] {
-                if (component)
-                    component->Update(qint64(MobileGameApp::FRAME_INTERVAL_MS));
-            });
         }
         m_content->addWidget(board, 1);
         board->show();

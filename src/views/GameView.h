@@ -114,7 +114,6 @@ private:
     int m_score = 0;
     int m_targetScore = -1;
     CallGroup m_bannerCalls;
-    CallGroup m_boardFrames;
     CallGroup m_uiCalls;
     std::unique_ptr<CallGroup> m_boardCalls;
 };

@@ -162,38 +162,30 @@ void ApplicationViewPresentationModel::changeView(ChangeViewEvent &event, bool s
                                               << ": the active screen takes no model";
         return;
     }
-    popPreviousViews(event);
+    const int pops = popPreviousViews(event);
     if (descriptor.model)
-        lauchViewByDescriptor(descriptor, event.data, swap);
+        lauchViewByDescriptor(descriptor, event.data, swap, pops);
     else
-        m_navigator->pushView(descriptor.screen, ViewWithPresenter::payload(nullptr, event.data));
+        m_navigator->pushView(descriptor.screen, ViewWithPresenter::payload(nullptr, event.data), pops);
 }
 
 void ApplicationViewPresentationModel::popView(ChangeViewEvent &event)
 {
-    popPreviousViews(event);
-    if (!event.popToFirstView)
-        popViewProcessing();
+    const int pops = popPreviousViews(event);
+    m_navigator->popViews(event.popToFirstView ? pops : pops + 1);
 }
 
-void ApplicationViewPresentationModel::popPreviousViews(ChangeViewEvent &event)
+int ApplicationViewPresentationModel::popPreviousViews(ChangeViewEvent &event)
 {
-    if (event.popToFirstView) {
-        const int n = m_navigator->length() - POP_TO_FIRST_VIEW_OFFSET;
-        for (int i = 0; i < n; ++i)
-            popViewProcessing();
-        return;
-    }
-    while (event.popViewsNumberBeforeChange > 0) {
-        popViewProcessing();
-        --event.popViewsNumberBeforeChange;
-    }
+    if (event.popToFirstView)
+        return std::max(0, m_navigator->length() - POP_TO_FIRST_VIEW_OFFSET);
+    const int pops = std::max(0, int(event.popViewsNumberBeforeChange));
+    event.popViewsNumberBeforeChange = 0;
+    return pops;
 }
-
-void ApplicationViewPresentationModel::popViewProcessing() { m_navigator->popView(); }
 
 void ApplicationViewPresentationModel::lauchViewByDescriptor(const ViewDescriptor &descriptor, const QVariant &data,
-                                                             bool swap)
+                                                             bool swap, int popBefore)
 {
     const ModelClass cls = descriptor.model();
     auto cached = m_models.find(cls.name);
@@ -207,10 +199,13 @@ void ApplicationViewPresentationModel::lauchViewByDescriptor(const ViewDescripto
     if (presenter->offersModelData() && hasData)
         presenter->setModelData(data);
     const QVariantMap payload = ViewWithPresenter::payload(presenter, data, presenter->viewData().value_or(QVariantMap()));
-    if (swap)
-        static_cast<ViewWithPresenter *>(m_navigator->activeView())->changeModel(payload);
-    else
-        m_navigator->pushView(descriptor.screen, payload);
+    if (swap) {
+        m_navigator->popViews(popBefore);
+        if (auto *screen = dynamic_cast<ViewWithPresenter *>(m_navigator->activeView()))
+            screen->changeModel(payload);
+    } else {
+        m_navigator->pushView(descriptor.screen, payload, popBefore);
+    }
 }
 
 PresentationModelBase *ApplicationViewPresentationModel::cachedModel(const QString &className) const

@@ -52,9 +52,10 @@ public:
     void changeView(ChangeViewEvent &event, bool swap = false);
     void changeModel(ChangeViewEvent &event) { changeView(event, true); }
     void popView(ChangeViewEvent &event);
-    void popPreviousViews(ChangeViewEvent &event);
-    void popViewProcessing();
-    void lauchViewByDescriptor(const ViewDescriptor &descriptor, const QVariant &data, bool swap);
+    // The pops a request asks for before its change, counting the event's
+    // field down; the navigator makes them together with the change.
+    int popPreviousViews(ChangeViewEvent &event);
+    void lauchViewByDescriptor(const ViewDescriptor &descriptor, const QVariant &data, bool swap, int popBefore = 0);
 
     void loadApplicationState();
     void saveApplicationState();

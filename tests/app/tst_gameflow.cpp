@@ -29,8 +29,6 @@
 
 namespace {
 
-const QString kShots = QStringLiteral("/tmp/h11-shots");
-
 // A started game on screen, driven frame by frame: the UI clock, the
 // application's frame loop and the board's own frames advance together.
 struct Game
@@ -58,9 +56,7 @@ struct Game
     {
         for (qint64 t = 0; t < ms; t += step) {
             QCoreApplication::processEvents();
-            Clock::ui().advance(step);
-            m_now += step;
-            app().UpdateEachFrameAt(m_now);
+            Clock::ui().advance(step); // the application's frame follows
             if (ZaviruDorIroz3O *b = board(); b && b->isGameViewActive() && b->isVisible())
                 b->renderFrame(step);
         }
@@ -143,12 +139,10 @@ struct Game
 
     void shoot(const QString &name)
     {
-        QDir().mkpath(kShots);
-        app().grab().save(kShots + QLatin1Char('/') + name + QStringLiteral(".png"));
+        keepPicture(app().grab().toImage(), name + QStringLiteral(".png"));
     }
 
     std::unique_ptr<StartedApp> started;
-    qint64 m_now = 0;
 };
 
 } // namespace

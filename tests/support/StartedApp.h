@@ -26,6 +26,7 @@ struct StartedApp
         app->resize(1280, 800);
         app->navigator().setAnimated(false);
         app->addToStage();
+        app->applicationComplete(); // frames now follow the UI clock
         settle();
     }
     ~StartedApp()

@@ -494,8 +494,9 @@ bool ZaviruDorIroz3O::event(QEvent *event)
 
 // --- Effects ---------------------------------------------------------------
 
-void ZaviruDorIroz3O::Update(qint64 dt)
+void ZaviruDorIroz3O::Update(double elapsed)
 {
+    const qint64 dt = qint64(elapsed);
     // Local copies: an effect that completes drops itself from its slot.
     if (auto flasher = m_flasher)
         flasher->Update(dt);

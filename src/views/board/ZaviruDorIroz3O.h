@@ -3,6 +3,7 @@
 #include "platform/scene/BoardScene.h"
 #include "platform/scene/ParticleLayer.h"
 #include "platform/scene/SceneFrame.h"
+#include "model/IUpdateable.h"
 #include "views/board/IGridDisplay.h"
 
 #include <QElapsedTimer>
@@ -30,7 +31,7 @@ class ParticlesLayerSprite;
 // The app keeps one component for the whole process; its scene, stacks,
 // surface and particle layer live as long as it does. Positions are logical
 // pixels of the component, origin top left, y downward.
-class ZaviruDorIroz3O : public QWidget, public IGridDisplay
+class ZaviruDorIroz3O : public QWidget, public IGridDisplay, public IUpdateable
 {
     Q_OBJECT
 public:
@@ -122,7 +123,7 @@ public:
     CoinStack *findCoinStackAt(qreal x, qreal y) const;
 
     // Runs the flasher and the faders with the application frame's milliseconds.
-    void Update(qint64 dt);
+    void Update(double dt) override;
     void removeAllCoins();
 
     void addLastWordSymbolParticle(qreal x, qreal y, int uiScaleFactor = 1, bool large = false);
