@@ -138,6 +138,8 @@ void Clock::runTweens(qint64 until)
 
 Clock::CallId CallGroup::keep(Clock::CallId id)
 {
+    if (!m_clock)
+        return 0;
     m_ids.erase(std::remove_if(m_ids.begin(), m_ids.end(), [this](Clock::CallId i) { return !m_clock->isPending(i); }),
                 m_ids.end());
     m_ids.push_back(id);
@@ -146,36 +148,46 @@ Clock::CallId CallGroup::keep(Clock::CallId id)
 
 Clock::CallId CallGroup::delayedCall(qint64 delayMs, std::function<void()> call)
 {
+    if (!m_clock)
+        return 0;
     return keep(m_clock->delayedCall(delayMs, std::move(call)));
 }
 
 Clock::CallId CallGroup::repeat(qint64 intervalMs, std::function<void()> tick, int repeatCount)
 {
+    if (!m_clock)
+        return 0;
     return keep(m_clock->repeat(intervalMs, std::move(tick), repeatCount));
 }
 
 Clock::CallId CallGroup::tween(qint64 durationMs, std::function<void(qreal)> update, std::function<void()> done,
                                QEasingCurve easing, qint64 delayMs)
 {
+    if (!m_clock)
+        return 0;
     return keep(m_clock->tween(durationMs, std::move(update), std::move(done), easing, delayMs));
 }
 
 void CallGroup::cancel(Clock::CallId id)
 {
-    m_clock->cancel(id);
+    if (m_clock)
+        m_clock->cancel(id);
     m_ids.erase(std::remove(m_ids.begin(), m_ids.end(), id), m_ids.end());
 }
 
 void CallGroup::cancelAll()
 {
     const auto ids = std::exchange(m_ids, {});
+    if (!m_clock)
+        return;
     for (Clock::CallId id : ids)
         m_clock->cancel(id);
 }
 
 bool CallGroup::hasPending() const
 {
-    return std::any_of(m_ids.begin(), m_ids.end(), [this](Clock::CallId i) { return m_clock->isPending(i); });
+    return m_clock &&
+           std::any_of(m_ids.begin(), m_ids.end(), [this](Clock::CallId i) { return m_clock->isPending(i); });
 }
 
 ClockDriver::ClockDriver(Clock &clock, int intervalMs, QObject *parent)

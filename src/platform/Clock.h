@@ -3,6 +3,7 @@
 #include <QEasingCurve>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -77,6 +78,8 @@ private:
 
 // The calls that one owner (a round, a screen) has scheduled; dropping or
 // clearing the group cancels all of them, so nothing outlives its owner.
+// The group may outlive its clock (a screen waiting on the board's clock as
+// the board goes): it then has nothing left to cancel.
 class CallGroup
 {
 public:
@@ -96,7 +99,7 @@ public:
 
 private:
     Clock::CallId keep(Clock::CallId id);
-    Clock *m_clock;
+    QPointer<Clock> m_clock;
     std::vector<Clock::CallId> m_ids;
 };
 
