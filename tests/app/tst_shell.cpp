@@ -29,7 +29,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-
 class TestShell : public QObject
 {
     Q_OBJECT
