@@ -1,6 +1,7 @@
 #include "controller/ProfileDataManager.h"
 #include "model/HighScoreEntry.h"
 #include "platform/LocalStore.h"
+#include "support/RecordBytes.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -8,13 +9,6 @@
 namespace {
 
 const QString profileKey = QStringLiteral("profile_default");
-
-QByteArray bodyOf(const Storable &record)
-{
-    RecordWriter out;
-    record.writeExternal(out);
-    return out.bytes();
-}
 
 // What the device holds under a key of the profile store.
 std::optional<QByteArray> onDevice(const QString &key)

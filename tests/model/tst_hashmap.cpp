@@ -1,5 +1,6 @@
 #include "model/HashMap.h"
 #include "model/QuizletScoreSet.h"
+#include "support/RecordBytes.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -11,25 +12,6 @@ using ScoreMap = HashMap<QuizletScoreSet>;
 std::shared_ptr<QuizletScoreSet> scores(qint32 id, QList<qint32> ratings = {})
 {
     return std::make_shared<QuizletScoreSet>(id, std::move(ratings));
-}
-
-QByteArray bodyOf(const Storable &record)
-{
-    RecordWriter out;
-    record.writeExternal(out);
-    return out.bytes();
-}
-
-// A nested record as the stores write it: alias text, body length, body.
-QByteArray nested(const QByteArray &alias, const QByteArray &body)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s << quint16(alias.size());
-    s.writeRawData(alias.constData(), int(alias.size()));
-    s << qint32(body.size());
-    s.writeRawData(body.constData(), int(body.size()));
-    return bytes;
 }
 
 QStringList keyTexts(const HashMapBase &map)

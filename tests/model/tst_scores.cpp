@@ -2,29 +2,12 @@
 #include "model/HighScoresTable.h"
 #include "model/QuizletScoreSet.h"
 #include "model/ScoreSet.h"
+#include "support/RecordBytes.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-QByteArray bodyOf(const Storable &record)
-{
-    RecordWriter out;
-    record.writeExternal(out);
-    return out.bytes();
-}
-
-QByteArray nested(const QByteArray &alias, const QByteArray &body)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s << quint16(alias.size());
-    s.writeRawData(alias.constData(), int(alias.size()));
-    s << qint32(body.size());
-    s.writeRawData(body.constData(), int(body.size()));
-    return bytes;
-}
 
 QList<int> counts(const ScoreSet &s) { return {s.red(), s.orange(), s.yellow(), s.green()}; }
 

@@ -1,24 +1,12 @@
 #include "model/CueWithModes.h"
 #include "model/Settings.h"
 #include "model/TileTextGameModes.h"
+#include "support/RecordBytes.h"
 
 #include <QtTest>
 
 namespace {
 
-QByteArray bodyOf(const Storable &record)
-{
-    RecordWriter out;
-    record.writeExternal(out);
-    return out.bytes();
-}
-
-QByteArray utf(const QByteArray &text)
-{
-    return QByteArray::fromHex(QByteArray::number(text.size(), 16).rightJustified(4, '0')) + text;
-}
-
-QByteArray int32(qint32 v) { return QByteArray::fromHex(QByteArray::number(quint32(v), 16).rightJustified(8, '0')); }
 QByteArray flag(bool v) { return QByteArray(1, v ? 1 : 0); }
 
 } // namespace
@@ -30,10 +18,10 @@ class TestSettings : public QObject
 private Q_SLOTS:
     void newSettingsWriteTheDefaultsInOrder()
     {
-        const QByteArray expected = utf("Mixed") + int32(5) + int32(3) + int32(60) + flag(false) + utf("darkBlue") +
-                                    utf("bone") + flag(false) + flag(true) + int32(0) + flag(false) + int32(0) +
+        const QByteArray expected = utf("Mixed") + be32(5) + be32(3) + be32(60) + flag(false) + utf("darkBlue") +
+                                    utf("bone") + flag(false) + flag(true) + be32(0) + flag(false) + be32(0) +
                                     flag(false) + flag(false) + flag(true) + utf("just_text") + flag(false) +
-                                    int32(2) + flag(false);
+                                    be32(2) + flag(false);
         QCOMPARE(bodyOf(Settings()), expected);
     }
 

@@ -1,6 +1,7 @@
 #include "controller/ProfileDataManager.h"
 #include "model/QuizletTermSet.h"
 #include "model/TermEntry.h"
+#include "support/RecordBytes.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -15,21 +16,6 @@ void setTileText(TileText mode)
     settings.setUseLandscapeFirstLetterOnlyGameMode(mode == FirstAndLast);
 }
 
-// Big-endian pieces of a record body, written out by hand.
-QByteArray be32(qint32 v)
-{
-    QByteArray b(4, 0);
-    qToBigEndian(v, b.data());
-    return b;
-}
-
-QByteArray utf(const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    QByteArray b(2, 0);
-    qToBigEndian(quint16(bytes.size()), b.data());
-    return b + bytes;
-}
 } // namespace
 
 class TestTermEntry : public QObject

@@ -1,28 +1,13 @@
 #include "controller/ProfileDataManager.h"
 #include "model/QuizletTermSet.h"
 #include "model/TermSetsGroupByColor.h"
+#include "support/RecordBytes.h"
 #include "support/TestSupport.h"
 
 #include <QJsonDocument>
 #include <QtTest>
 
 namespace {
-QByteArray be32(qint32 v)
-{
-    QByteArray b(4, 0);
-    qToBigEndian(v, b.data());
-    return b;
-}
-
-QByteArray utf(const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    QByteArray b(2, 0);
-    qToBigEndian(quint16(bytes.size()), b.data());
-    return b + bytes;
-}
-
-QByteArray nested(const QString &alias, const QByteArray &body) { return utf(alias) + be32(qint32(body.size())) + body; }
 
 QByteArray headerBody(qint32 id, const QString &title, qint32 count)
 {
