@@ -2,6 +2,32 @@
 
 #include "views/ScreenLayout.h"
 
-QuizletSearchView::QuizletSearchView(QWidget *parent) : ViewWithPresenter(parent), m_content(ScreenLayout::build(this, tr("Search term sets")))
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QuizletSearchView::QuizletSearchView(QWidget *parent) : ViewWithPresenter(parent)
 {
+    QVBoxLayout *content = ScreenLayout::build(this, tr("Find term sets"));
+    auto *row = new QHBoxLayout;
+    content->addLayout(row);
+    m_field = new QLineEdit(this);
+    m_field->setObjectName(QStringLiteral("searchField"));
+    m_field->setPlaceholderText(tr("A topic, e.g. phrasal verbs"));
+    m_field->setMinimumHeight(44);
+    row->addWidget(m_field, 1);
+    m_search = new QPushButton(tr("Search"), this);
+    m_search->setObjectName(QStringLiteral("searchButton"));
+    row->addWidget(m_search);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("status"));
+    content->addWidget(m_status);
+    m_results = new QListWidget(this);
+    m_results->setObjectName(QStringLiteral("resultList"));
+    content->addWidget(m_results, 1);
+    m_save = ScreenLayout::addButton(content, QStringLiteral("saveButton"), tr("Save the ticked sets"));
+    m_save->setEnabled(false);
 }

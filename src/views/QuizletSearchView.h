@@ -3,17 +3,29 @@
 #include "views/ViewWithPresenter.h"
 
 class QLabel;
-class QVBoxLayout;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 
-// Search term sets: the screen's layout; its behaviour lives in its presentation model.
+// The online search: a search text, the results to tick, and Save. Its view
+// states are "Results", "Searching", "NoResult", "Failed", "Saving" and
+// "LoadFailed"; the status line says which.
 class QuizletSearchView : public ViewWithPresenter
 {
     Q_OBJECT
 public:
     explicit QuizletSearchView(QWidget *parent = nullptr);
 
-    QVBoxLayout *content() const { return m_content; }
+    QLineEdit *searchField() const { return m_field; }
+    QPushButton *searchButton() const { return m_search; }
+    QListWidget *resultList() const { return m_results; }
+    QPushButton *saveButton() const { return m_save; }
+    QLabel *status() const { return m_status; }
 
 private:
-    QVBoxLayout *m_content;
+    QLineEdit *m_field;
+    QPushButton *m_search;
+    QListWidget *m_results;
+    QPushButton *m_save;
+    QLabel *m_status;
 };
