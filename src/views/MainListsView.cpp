@@ -16,15 +16,8 @@ MainListsView::MainListsView(QWidget *parent) : ViewWithPresenter(parent)
     content->addWidget(m_list, 1);
     auto *buttons = new QHBoxLayout;
     content->addLayout(buttons);
-    const auto add = [&](const QString &name, const QString &text) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(name);
-        b->setMinimumHeight(48);
-        buttons->addWidget(b);
-        return b;
-    };
-    m_help = add(QStringLiteral("helpButton"), tr("Help"));
-    m_options = add(QStringLiteral("optionsButton"), tr("Options"));
-    m_search = add(QStringLiteral("searchButton"), tr("Find sets"));
-    m_play = add(QStringLiteral("playButton"), tr("Play"));
+    m_help = ScreenLayout::addButton(buttons, QStringLiteral("helpButton"), tr("Help"));
+    m_options = ScreenLayout::addButton(buttons, QStringLiteral("optionsButton"), tr("Options"));
+    m_search = ScreenLayout::addButton(buttons, QStringLiteral("searchButton"), tr("Find sets"));
+    m_play = ScreenLayout::addButton(buttons, QStringLiteral("playButton"), tr("Play"));
 }

@@ -28,7 +28,7 @@ QVBoxLayout *build(QWidget *screen, const QString &title)
     return content;
 }
 
-QPushButton *addButton(QVBoxLayout *content, const QString &objectName, const QString &text)
+QPushButton *addButton(QBoxLayout *content, const QString &objectName, const QString &text)
 {
     auto *button = new QPushButton(text);
     button->setObjectName(objectName);
