@@ -16,7 +16,7 @@
 #include "views/MainListsView.h"
 #include "views/RateBoxPromptPopup.h"
 #include "views/board/ZaviruDorIroz3O.h"
-#include "views/components/AutoFitTextField.h"
+#include "ui/AutoFitTextField.h"
 #include "views_presenter/ApplicationViewPresentationModel.h"
 
 #include <QDesktopServices>

@@ -14,7 +14,7 @@
 #include "support/RecordingGridDisplay.h"
 #include "support/TestSupport.h"
 #include "views/LoadingView.h"
-#include "views/components/AutoFitTextField.h"
+#include "ui/AutoFitTextField.h"
 #include "views/skins/ChromeButtonSkinEmbeds.h"
 
 #include <QtTest>

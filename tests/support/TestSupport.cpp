@@ -6,6 +6,8 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFont>
+#include <QFontDatabase>
 #include <QStandardPaths>
 
 TemporaryProfile::TemporaryProfile()
@@ -40,4 +42,12 @@ QString keepPicture(const QImage &picture, const QString &name)
     if (!picture.save(path))
         qWarning() << "could not keep the picture" << path;
     return path;
+}
+
+void useLiberationSansForArial()
+{
+    const QString folder = QStringLiteral("/usr/share/fonts/truetype/liberation2/");
+    for (const char *style : {"Regular", "Bold"})
+        QFontDatabase::addApplicationFont(folder + QStringLiteral("LiberationSans-%1.ttf").arg(QLatin1String(style)));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }

@@ -26,3 +26,7 @@ QString sourceDir();
 // temporary folder. Returns the file's path; a picture that cannot be written
 // is only logged, it never fails a test.
 QString keepPicture(const QImage &picture, const QString &name);
+
+// Loads Liberation Sans from its Debian package and makes "Arial" (the
+// labels' font name) draw with it, so text metrics are the same everywhere.
+void useLiberationSansForArial();

@@ -1,8 +1,0 @@
-#include "views/components/AutoFitTextField.h"
-
-bool AutoFitTextField::useSystemFonts = true;
-
-AutoFitTextField::AutoFitTextField(QWidget *parent)
-    : QLabel(parent)
-{
-}

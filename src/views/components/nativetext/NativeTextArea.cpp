@@ -1,0 +1,3 @@
+#include "views/components/nativetext/NativeTextArea.h"
+
+NativeTextArea::NativeTextArea(QWidget *parent) : ReadOnlyTextArea(parent) {}
