@@ -1,28 +1,19 @@
 #pragma once
 
-#include "ui/AutoFitTextField.h"
+#include "ui/AlternateSizesLabel.h"
 
 // A term's definition in the term rows: grey, at the bottom edge,
 // right-aligned on one line and left-aligned once it wraps.
-class TermSetDetailsDescriptionLabel : public AutoFitTextField
+class TermSetDetailsDescriptionLabel : public AlternateSizesLabel
 {
     Q_OBJECT
     Q_PROPERTY(bool useSmallerFonts READ useSmallerFonts WRITE setUseSmallerFonts NOTIFY useSmallerFontsChanged)
 public:
     explicit TermSetDetailsDescriptionLabel(QWidget *parent = nullptr);
 
-    // Chooses the size table of the next refit; it does not refit by itself.
-    bool useSmallerFonts() const { return m_useSmallerFonts; }
-    void setUseSmallerFonts(bool use);
+    bool useSmallerFonts() const { return useAlternateSizes(); }
+    void setUseSmallerFonts(bool use) { setUseAlternateSizes(use); }
 
 Q_SIGNALS:
     void useSmallerFontsChanged(bool use);
-
-protected:
-    FontSizes &sharedSizes() override;
-    FontSizes &sharedLearntLengths() override;
-    FontSizes &replacedSizes() override;
-
-private:
-    bool m_useSmallerFonts = false;
 };
