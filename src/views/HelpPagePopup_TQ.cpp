@@ -2,17 +2,19 @@
 
 #include "app/VekAppMobile.h"
 #include "events/ApplicationEvent.h"
+#include "views/components/nativetext/RichTextArea.h"
 #include "views_presenter/ApplicationViewPresentationModel.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 HelpPagePopup_TQ::HelpPagePopup_TQ(QWidget *parent) : PopUp(parent)
 {
     auto *layout = new QVBoxLayout(panel());
-    auto *text = new QLabel(tr("Find each term's tiles on the board, in order, along neighbouring stacks."), panel());
-    text->setWordWrap(true);
+    auto *text = new RichTextArea(panel());
+    text->setObjectName(QStringLiteral("helpText"));
+    text->setDescriptionTextFlow(tr("<p>Find each term's tiles on the board, <b>in order</b>, along neighbouring "
+                                    "stacks.</p>"));
     layout->addWidget(text);
     auto *tutorial = new QPushButton(tr("Open the quick start"), panel());
     tutorial->setObjectName(QStringLiteral("quickstartLink"));

@@ -3,6 +3,7 @@
 #include "views/components/nativetext/NativeTextArea.h"
 #include "views/components/nativetext/NativeTextField.h"
 #include "views/components/nativetext/RichTextArea.h"
+#include "views/HelpPagePopup_TQ.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -231,6 +232,15 @@ void TestTextAreas::textAreasLookRight()
     title->validateNow();
     help->validateNow();
     keepPicture(screen.grab().toImage(), QStringLiteral("text-areas.png"));
+
+    QWidget window;
+    window.resize(800, 500);
+    HelpPagePopup_TQ popup(&window);
+    popup.open(&window);
+    window.show();
+    popup.findChild<RichTextArea *>()->validateNow();
+    QCoreApplication::processEvents();
+    keepPicture(window.grab().toImage(), QStringLiteral("help-stand-in.png"));
 }
 
 QTEST_MAIN(TestTextAreas)

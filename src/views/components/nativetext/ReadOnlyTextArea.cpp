@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 
 ReadOnlyTextArea::ReadOnlyTextArea(QWidget *parent) : ValidatingWidget(parent)
 {
@@ -47,7 +48,11 @@ int ReadOnlyTextArea::heightForWidth(int width) const
 
 QSize ReadOnlyTextArea::sizeHint() const
 {
-    const int width = this->width() > 0 ? this->width() : qCeil(m_document.idealWidth());
+    // The area takes its parent's width: it asks for its content's unwrapped
+    // width, no wider than the parent.
+    int width = qCeil(m_document.idealWidth());
+    if (parentWidget() && parentWidget()->width() > 0)
+        width = std::min(width, parentWidget()->width());
     return QSize(width, m_autoHeight ? heightForWidth(width) : m_measuredHeight);
 }
 
