@@ -77,6 +77,7 @@ private Q_SLOTS:
     void zeroSizeWaitsForLayout();
     void widthChangeRefits();
     void detailsLabelAlignsByLineCount();
+    void findsTheCharacterAtAPoint();
     void adaptiveModeLearnsPerLineCount();
     void adaptiveModeStopsAtOnePoint();
     void adaptiveTablesAreSharedAcrossFlags();
@@ -206,6 +207,27 @@ void TestFittedLabels::detailsLabelAlignsByLineCount()
     label.validateNow();
     QVERIFY(label.lineCount() > 1);
     QCOMPARE(label.appliedAlignment(), Qt::AlignLeft);
+}
+
+void TestFittedLabels::findsTheCharacterAtAPoint()
+{
+    AutoFitTextField label;
+    QCOMPARE(label.getCharIndexAtPoint(QPointF(5, 5)), 0);
+    label.setTextAlign(QStringLiteral("left"));
+    label.setTextWidthPadding(10);
+    label.resize(400, 100);
+    label.callLaterTextValidate(SHORT);
+    QCOMPARE(label.text(), QString());
+    QCoreApplication::processEvents();
+    QCOMPARE(label.text(), SHORT);
+    label.validateNow();
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(label.fontSize());
+    const QFontMetricsF metrics(font);
+    const int up = int(SHORT.indexOf(QStringLiteral("up")));
+    const qreal x = 10 + metrics.horizontalAdvance(SHORT.left(up)) + metrics.horizontalAdvance(QLatin1Char('u')) / 4;
+    QCOMPARE(label.getCharIndexAtPoint(QPointF(x, 50)), up);
 }
 
 void TestFittedLabels::adaptiveModeLearnsPerLineCount()

@@ -189,6 +189,14 @@ void TestTextAreas::readOnlyAreaFollowsItsContent()
     QCoreApplication::processEvents();
     QVERIFY(area->height() < shortHeight);
 
+    area->setAutoHeight(false);
+    area->validateNow();
+    const int kept = area->sizeHint().height();
+    area->setDescriptionTextFlow(QStringLiteral("<p>%1</p><p>%1</p>").arg(LONG));
+    area->validateNow();
+    QCOMPARE(area->sizeHint().height(), kept);
+    QVERIFY(!area->hasHeightForWidth());
+
     NativeTextArea plain;
     plain.setText(QStringLiteral("<b>not markup</b>"));
     QCOMPARE(plain.document()->toPlainText(), QStringLiteral("<b>not markup</b>"));
