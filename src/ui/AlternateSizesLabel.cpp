@@ -13,12 +13,12 @@ void AlternateSizesLabel::setUseAlternateSizes(bool use)
     Q_EMIT useAlternateSizesChanged(use);
 }
 
-AutoFitTextField::FontSizes &AlternateSizesLabel::sharedSizes()
+AutoFitTextField::FontSizes &AlternateSizesLabel::sharedSizes() const
 {
     return m_useAlternate ? m_tables.alternate : m_tables.normal;
 }
 
-AutoFitTextField::FontSizes &AlternateSizesLabel::replacedSizes()
+AutoFitTextField::FontSizes &AlternateSizesLabel::replacedSizes() const
 {
     return m_replaces == Replaces::InUse ? sharedSizes() : m_tables.normal;
 }

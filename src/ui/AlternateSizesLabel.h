@@ -26,9 +26,9 @@ Q_SIGNALS:
     void useAlternateSizesChanged(bool use);
 
 protected:
-    FontSizes &sharedSizes() override;
-    FontSizes &sharedLearntLengths() override { return m_tables.learntLengths; }
-    FontSizes &replacedSizes() override;
+    FontSizes &sharedSizes() const override;
+    FontSizes &sharedLearntLengths() const override { return m_tables.learntLengths; }
+    FontSizes &replacedSizes() const override;
 
 private:
     SharedTables &m_tables;

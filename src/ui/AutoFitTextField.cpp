@@ -62,19 +62,19 @@ int AutoFitTextField::getCharIndexAtPoint(QPointF point) const
     return m_applied.charIndexAt(point - m_fieldRect.topLeft());
 }
 
-AutoFitTextField::FontSizes &AutoFitTextField::sharedSizes()
+AutoFitTextField::FontSizes &AutoFitTextField::sharedSizes() const
 {
     static FontSizes sizes{30, 18, 14, 10, 8, 5};
     return sizes;
 }
 
-AutoFitTextField::FontSizes &AutoFitTextField::sharedLearntLengths()
+AutoFitTextField::FontSizes &AutoFitTextField::sharedLearntLengths() const
 {
     static FontSizes lengths{};
     return lengths;
 }
 
-unsigned AutoFitTextField::getMaxFontSize()
+unsigned AutoFitTextField::getMaxFontSize() const
 {
     if (m_autoAdjust && m_explicitStartingFontSize != 0)
         return m_explicitStartingFontSize;
@@ -87,7 +87,7 @@ void AutoFitTextField::updateFontAutoCalculatedArray(int index, unsigned value)
         sharedLearntLengths()[index] = value;
 }
 
-unsigned AutoFitTextField::wasFontAlreadyAutoCalculated(int index)
+unsigned AutoFitTextField::wasFontAlreadyAutoCalculated(int index) const
 {
     return sharedLearntLengths()[std::clamp(index, 0, TABLE_SIZE - 1)];
 }
@@ -107,7 +107,7 @@ void AutoFitTextField::rewriteFontSizeByNumLines(int index, unsigned size)
 QSize AutoFitTextField::sizeHint() const
 {
     TextFormat format = m_format;
-    format.size = int(const_cast<AutoFitTextField *>(this)->getMaxSharedFontSize());
+    format.size = int(getMaxSharedFontSize());
     const QFontMetricsF metrics(format.font());
     return QSize(qCeil(metrics.horizontalAdvance(m_text) + 2 * m_textWidthPadding), qCeil(metrics.height()));
 }
@@ -153,7 +153,7 @@ int AutoFitTextField::applySize(unsigned size)
     return m_applied.lineCount();
 }
 
-unsigned AutoFitTextField::sizeAt(int step)
+unsigned AutoFitTextField::sizeAt(int step) const
 {
     return sharedSizes()[std::min(step, TABLE_SIZE - 1)];
 }

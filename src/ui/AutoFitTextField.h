@@ -83,14 +83,14 @@ public:
     int getCharIndexAtPoint(QPointF point) const;
 
     // The class-wide tables.
-    FontSizes sharedFontSizesArray() { return sharedSizes(); }
+    FontSizes sharedFontSizesArray() const { return sharedSizes(); }
     void setSharedFontSizesArray(const FontSizes &sizes) { replacedSizes() = sizes; }
-    FontSizes sharedFontAutoCalculatedArray() { return sharedLearntLengths(); }
-    unsigned getMaxFontSize();
-    unsigned getMaxSharedFontSize() { return sharedSizes().front(); }
+    FontSizes sharedFontAutoCalculatedArray() const { return sharedLearntLengths(); }
+    unsigned getMaxFontSize() const;
+    unsigned getMaxSharedFontSize() const { return sharedSizes().front(); }
     void rewriteMaxFontSize(unsigned size) { sharedSizes().front() = size; }
     void updateFontAutoCalculatedArray(int index, unsigned value);
-    unsigned wasFontAlreadyAutoCalculated(int index);
+    unsigned wasFontAlreadyAutoCalculated(int index) const;
     void rewriteFontSizeByNumLines(int index, unsigned size);
 
     // What the last refit chose.
@@ -109,10 +109,10 @@ Q_SIGNALS:
 protected:
     // The size table in use, the learnt-length table, and the size table
     // that setSharedFontSizesArray() replaces. A derived class returns its
-    // own static tables.
-    virtual FontSizes &sharedSizes();
-    virtual FontSizes &sharedLearntLengths();
-    virtual FontSizes &replacedSizes() { return sharedSizes(); }
+    // own class-wide tables (never the label's own data, hence const).
+    virtual FontSizes &sharedSizes() const;
+    virtual FontSizes &sharedLearntLengths() const;
+    virtual FontSizes &replacedSizes() const { return sharedSizes(); }
     // A derived label may refit on a new text without telling bindings.
     virtual bool announcesTextChanges() const { return true; }
 
@@ -125,7 +125,7 @@ private:
     int fitNormal();
     int fitAdaptive();
     int applySize(unsigned size);
-    unsigned sizeAt(int step);
+    unsigned sizeAt(int step) const;
     void placeVertically();
 
     QString m_text;

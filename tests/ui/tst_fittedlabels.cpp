@@ -43,8 +43,8 @@ public:
     static FontSizes lengths;
 
 protected:
-    FontSizes &sharedSizes() override { return sizes; }
-    FontSizes &sharedLearntLengths() override { return lengths; }
+    FontSizes &sharedSizes() const override { return sizes; }
+    FontSizes &sharedLearntLengths() const override { return lengths; }
 };
 AutoFitTextField::FontSizes LearningLabel::sizes{};
 AutoFitTextField::FontSizes LearningLabel::lengths{};
