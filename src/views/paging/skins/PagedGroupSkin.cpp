@@ -31,6 +31,8 @@ PagedGroupSkin::PagedGroupSkin(QWidget *host)
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setWidgetResizable(false);
+    m_scrollArea->viewport()->installEventFilter(this);
+    m_scrollArea->viewport()->setAutoFillBackground(false);
 
     QScroller::grabGesture(m_scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
     QScrollerProperties properties = scroller()->scrollerProperties();
@@ -49,6 +51,8 @@ PagedGroupSkin::PagedGroupSkin(QWidget *host)
 void PagedGroupSkin::setContentGroup(QWidget *contentGroup)
 {
     m_scrollArea->setWidget(contentGroup);
+    // The screen behind shows between and around the pages.
+    contentGroup->setAutoFillBackground(false);
     contentGroup->installEventFilter(this);
     updateDisplayList();
 }
@@ -84,10 +88,12 @@ void PagedGroupSkin::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-// Pages coming or going in the content group lay the pager out again.
+// Pages coming or going in the content group, and the viewport's own resize
+// (which a hidden pager gets only when it shows), lay the pager out again.
 bool PagedGroupSkin::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_scrollArea->widget() && event->type() == QEvent::LayoutRequest)
+    if ((watched == m_scrollArea->widget() && event->type() == QEvent::LayoutRequest)
+        || (watched == m_scrollArea->viewport() && event->type() == QEvent::Resize))
         updateDisplayList();
     return QWidget::eventFilter(watched, event);
 }
