@@ -174,6 +174,26 @@ private Q_SLOTS:
         QCOMPARE(tutorial->previousItemIndex(), 1);
     }
 
+    void dragOverThePageTurnsIt()
+    {
+        StartedApp started;
+        started.app->show();
+        QuickstartView_TQ *tutorial = screen(started);
+        QWidget *description = tutorial->videoItem(1)->videoDescription();
+        // Points on the screen, which stays put while the page under them moves.
+        const QPoint from = description->mapTo(tutorial, description->rect().center()) + QPoint(300, 0);
+        const auto at = [&](int dx) { return description->mapFrom(tutorial, from - QPoint(dx, 0)); };
+        QTest::mousePress(description, Qt::LeftButton, {}, at(0));
+        for (int dx = 40; dx <= 760; dx += 40) {
+            QTest::mouseMove(description, at(dx));
+            QTest::qWait(30);
+        }
+        QTest::qWait(300);
+        QTest::mouseRelease(description, Qt::LeftButton, {}, at(760));
+        QTRY_COMPARE(tutorial->currentItemIndex(), 2);
+        QCOMPARE(tutorial->pagedList()->skin().scrollPosition(), tutorial->pagedList()->skin().viewportWidth());
+    }
+
     void looksRightAtEverySize_data()
     {
         QTest::addColumn<QSize>("size");

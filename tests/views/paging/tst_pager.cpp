@@ -151,6 +151,22 @@ private Q_SLOTS:
         QCOMPARE(pager.skin().pageIndicator()->currentPage(), 1);
     }
 
+    void mouseDragSwipesThePages()
+    {
+        Pager pager;
+        QWidget *viewport = pager.skin().scrollArea()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(800, 300));
+        for (int x = 760; x >= 180; x -= 40) {
+            QTest::mouseMove(viewport, QPoint(x, 300));
+            QTest::qWait(30);
+        }
+        QTest::qWait(300);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(180, 300));
+        pager.waitForRest();
+        QCOMPARE(pager.skin().scrollPosition(), pager.width());
+        QCOMPARE(pager.reported, QList<int>{1});
+    }
+
     void shortSwipeComesBackAndStillReports()
     {
         Pager pager;

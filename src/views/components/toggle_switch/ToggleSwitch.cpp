@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <optional>
 
 ToggleSwitch::ToggleSwitch(QWidget *parent)
     : QCheckBox(parent), m_skin(std::make_unique<ToggleSwitchSkinWithoutLabels>(*this))
@@ -16,24 +17,28 @@ ToggleSwitch::ToggleSwitch(QWidget *parent)
 
 ToggleSwitch::~ToggleSwitch() = default;
 
+namespace {
+// Stores a different text and shows it in its part; returns the text it replaced.
+std::optional<QString> replaceLabel(QString &label, QLabel *field, const QString &text)
+{
+    if (text == label)
+        return std::nullopt;
+    if (field)
+        field->setText(text);
+    return std::exchange(label, text);
+}
+} // namespace
+
 void ToggleSwitch::setSelectedLabel(const QString &label)
 {
-    if (label == m_selectedLabel)
-        return;
-    const QString old = std::exchange(m_selectedLabel, label);
-    if (m_selectedLabelField)
-        m_selectedLabelField->setText(label);
-    Q_EMIT selectedLabelChanged(old, label);
+    if (const auto old = replaceLabel(m_selectedLabel, m_selectedLabelField, label))
+        Q_EMIT selectedLabelChanged(*old, label);
 }
 
 void ToggleSwitch::setDeselectedLabel(const QString &label)
 {
-    if (label == m_deselectedLabel)
-        return;
-    const QString old = std::exchange(m_deselectedLabel, label);
-    if (m_deselectedLabelField)
-        m_deselectedLabelField->setText(label);
-    Q_EMIT deselectedLabelChanged(old, label);
+    if (const auto old = replaceLabel(m_deselectedLabel, m_deselectedLabelField, label))
+        Q_EMIT deselectedLabelChanged(*old, label);
 }
 
 void ToggleSwitch::setLabelsAlign(const QString &align)
