@@ -115,9 +115,20 @@ QImage snap(QWidget &w, const QString &name)
     return picture;
 }
 
+QString gameStyleSheet()
+{
+    QFile sheet(QStringLiteral(":/resources/style/tallow.qss"));
+    return sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString();
+}
+
+// A skin in a state, on a screen that wears the game's style sheet.
 QImage snapIn(const QString &skin, const QString &state, bool checked = false, QSize size = {})
 {
-    std::unique_ptr<SkinnedButton> b(skins().at(skin)());
+    QWidget screen;
+    screen.setStyleSheet(gameStyleSheet());
+    SkinnedButton *b = skins().at(skin)();
+    b->setParent(&screen);
+    b->ensurePolished();
     b->resize(size.isValid() ? size : b->sizeHint());
     if (checked)
         b->setChecked(true);
@@ -234,12 +245,10 @@ private Q_SLOTS:
 
     void styleSheetGivesTheSkinsTheirStyles()
     {
-        QFile sheet(QStringLiteral(":/resources/style/tallow.qss"));
-        QVERIFY(sheet.open(QIODevice::ReadOnly));
         QWidget screen;
-        screen.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        screen.setStyleSheet(gameStyleSheet());
         auto *play = SkinnedButton::make<MultilineButtonSkin>(QStringLiteral("play"), QStringLiteral("Play"), &screen);
-        auto *back = SkinnedButton::make<VekBackButtonSkin>(QStringLiteral("backButton"), QStringLiteral("Back"), &screen);
+        auto *back = SkinnedButton::make<VekBackButtonSkin>(QStringLiteral("back"), QStringLiteral("Back"), &screen);
         play->ensurePolished();
         back->ensurePolished();
         QCOMPARE(play->chromeColor(), QColor(0xc9, 0x94, 0x31));
@@ -493,6 +502,7 @@ private Q_SLOTS:
         SkinnedPanel panel(std::make_unique<SettingsPopupPanelSkin>());
         auto *title = new QLabel(QStringLiteral("Options"), panel.contentGroup());
         title->setStyleSheet(QStringLiteral("color: #10203f; font-size: 30px;"));
+        title->adjustSize();
         panel.resize(600, 300);
         const QImage picture = snap(panel, "settings_panel");
         QCOMPARE(picture.pixelColor(300, 100), SettingsPopupPanelSkin::TITLE_COLOR);
@@ -504,11 +514,13 @@ private Q_SLOTS:
     {
         SkinnedPanel panel(std::make_unique<PopupPanelSkin>());
         panel.resize(300, 200);
+        panel.show();
         const QImage enabled = snap(panel, "panel_enabled");
         panel.setEnabled(false);
         const QImage disabled = snap(panel, "panel_disabled");
         QCOMPARE(enabled.pixelColor(150, 120), QColor(Qt::white));
-        QVERIFY(disabled.pixelColor(150, 120) != QColor(Qt::white));
+        // Half of the white over the screen's deep blue.
+        QVERIFY(near(disabled.pixelColor(150, 120), QColor(0x88, 0x90, 0x9f), 4));
     }
 };
 

@@ -35,6 +35,9 @@ public:
     virtual qreal alpha() const { return SkinState::isDisabled(m_state) ? 0.5 : 1; }
     // Where keyboard focus is drawn around the skin.
     virtual QPainterPath focusShape(QSizeF size) const;
+    // The host's "skinClass" property, for style sheet rules that apply to
+    // every button of one look ([skinClass="back"]); empty for most skins.
+    virtual QString styleClass() const { return {}; }
     // Runs when the skin is put on a host and whenever the scale changes, for
     // skins that give their host an effect of its own.
     virtual void attach(SkinnedButton &host) { Q_UNUSED(host); }

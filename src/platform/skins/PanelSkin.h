@@ -18,7 +18,7 @@ public:
     virtual QRectF contentRect(QSizeF size) const = 0;
     // Draws the frame beneath the content.
     virtual void paint(QPainter &painter, QSizeF size) const = 0;
-    // The alpha of the whole panel, content and all, enabled or disabled.
+    // The alpha of the frame, enabled or disabled.
     virtual qreal alphaFor(bool enabled) const { return enabled ? 1 : 0.5; }
 
 protected:

@@ -7,7 +7,8 @@
 
 // A button drawn by its skin. It works out the state ("up", "over", "down",
 // "disabled", with "AndSelected" while checked), hands it to the skin and
-// shows it as the read-only property "state" for the style sheet, which also
+// shows it as the read-only property "state" for the style sheet (beside
+// "skinClass", the skin's style class), which also
 // gives the skin's styles: "chromeColor", "textShadowColor" and
 // "textShadowAlpha" (qproperty-…), the label's font and "color".
 // Sizes are the skin's authored ones at the window's UiScale. Keyboard focus
@@ -16,6 +17,7 @@ class SkinnedButton : public QAbstractButton
 {
     Q_OBJECT
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString skinClass READ skinClass CONSTANT)
     Q_PROPERTY(QColor chromeColor READ chromeColor WRITE setChromeColor)
     Q_PROPERTY(QColor textShadowColor READ textShadowColor WRITE setTextShadowColor)
     Q_PROPERTY(qreal textShadowAlpha READ textShadowAlpha WRITE setTextShadowAlpha)
@@ -38,6 +40,7 @@ public:
     ButtonSkin &skin() const { return *m_skin; }
     void setSkin(std::unique_ptr<ButtonSkin> skin);
     QString state() const { return m_skin->currentState(); }
+    QString skinClass() const { return m_skin->styleClass(); }
 
     QColor chromeColor() const { return m_chromeColor; }
     void setChromeColor(const QColor &color);

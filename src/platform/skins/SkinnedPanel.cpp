@@ -3,7 +3,6 @@
 #include "platform/UiScale.h"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QPainter>
 
 SkinnedPanel::SkinnedPanel(std::unique_ptr<PanelSkin> skin, QWidget *parent)
@@ -45,6 +44,7 @@ void SkinnedPanel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.scale(f, f);
+    painter.setOpacity(m_skin->alphaFor(isEnabled()));
     m_skin->paint(painter, QSizeF(size()) / f);
 }
 
@@ -57,17 +57,6 @@ void SkinnedPanel::resizeEvent(QResizeEvent *event)
 void SkinnedPanel::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::EnabledChange)
-        return;
-    const qreal alpha = m_skin->alphaFor(isEnabled());
-    if (alpha >= 1) {
-        setGraphicsEffect(nullptr);
-        m_fade = nullptr;
-        return;
-    }
-    if (!m_fade) {
-        m_fade = new QGraphicsOpacityEffect(this);
-        setGraphicsEffect(m_fade);
-    }
-    m_fade->setOpacity(alpha);
+    if (event->type() == QEvent::EnabledChange)
+        update();
 }

@@ -5,11 +5,10 @@
 #include <QWidget>
 #include <memory>
 
-class QGraphicsOpacityEffect;
-
 // A pop-up panel drawn by its skin. Its content goes into contentGroup(),
 // which the skin places inside the frame; the panel measures itself from the
-// content's size hint. A disabled panel fades as a whole, content included.
+// content's size hint. A disabled panel draws its frame at the skin's alpha;
+// its content, disabled with it, shows the disabled looks of its own skins.
 class SkinnedPanel : public QWidget
 {
     Q_OBJECT
@@ -43,5 +42,4 @@ private:
 
     std::unique_ptr<PanelSkin> m_skin;
     QWidget *m_content;
-    QGraphicsOpacityEffect *m_fade = nullptr;
 };

@@ -6,8 +6,11 @@
 
 void MultilineButtonSkin::paintLabel(QPainter &painter, const SkinnedButton &host, const QRectF &box) const
 {
-    QColor shadow = host.textShadowColor();
-    shadow.setAlphaF(shadow.alphaF() * host.textShadowAlpha());
-    drawLabel(painter, box.translated(0, 1), host.text(), host.font(), shadow, true);
+    // Disabled, the grey fill takes no shadow.
+    if (!SkinState::isDisabled(currentState())) {
+        QColor shadow = host.textShadowColor();
+        shadow.setAlphaF(shadow.alphaF() * host.textShadowAlpha());
+        drawLabel(painter, box.translated(0, 1), host.text(), host.font(), shadow, true);
+    }
     SettingsButtonSkin::paintLabel(painter, host, box);
 }

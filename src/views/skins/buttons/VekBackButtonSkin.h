@@ -24,6 +24,7 @@ public:
     QString borderArt() const { return SkinState::isDown(currentState()) ? DOWN_BORDER : UP_BORDER; }
     QRectF labelRect(QSizeF size) const { return QRectF(QPointF(0, 0), size).marginsRemoved(paddings()); }
 
+    QString styleClass() const override { return QStringLiteral("back"); }
     QSizeF measure(const SkinnedButton &host) const override;
     QSizeF minimumSize() const override { return {16, 54}; }
     void paint(QPainter &painter, const SkinnedButton &host, QSizeF size) const override;
