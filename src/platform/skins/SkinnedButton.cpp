@@ -109,59 +109,34 @@ void SkinnedButton::paintEvent(QPaintEvent *)
     }
 }
 
-void SkinnedButton::enterEvent(QEnterEvent *event)
+bool SkinnedButton::event(QEvent *event)
 {
-    m_hovered = true;
-    QAbstractButton::enterEvent(event);
-    refreshState();
-}
-
-void SkinnedButton::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    QAbstractButton::leaveEvent(event);
-    refreshState();
-}
-
-void SkinnedButton::mousePressEvent(QMouseEvent *event)
-{
-    QAbstractButton::mousePressEvent(event);
-    refreshState();
-}
-
-void SkinnedButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    QAbstractButton::mouseReleaseEvent(event);
-    refreshState();
-}
-
-void SkinnedButton::mouseMoveEvent(QMouseEvent *event)
-{
-    QAbstractButton::mouseMoveEvent(event);
-    refreshState();
-}
-
-void SkinnedButton::keyPressEvent(QKeyEvent *event)
-{
-    QAbstractButton::keyPressEvent(event);
-    refreshState();
-}
-
-void SkinnedButton::keyReleaseEvent(QKeyEvent *event)
-{
-    QAbstractButton::keyReleaseEvent(event);
-    refreshState();
-}
-
-void SkinnedButton::focusOutEvent(QFocusEvent *event)
-{
-    QAbstractButton::focusOutEvent(event);
-    refreshState();
-}
-
-void SkinnedButton::changeEvent(QEvent *event)
-{
-    QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
+    switch (event->type()) {
+    case QEvent::Enter:
+        m_hovered = true;
+        break;
+    case QEvent::Leave:
+        m_hovered = false;
+        break;
+    default:
+        break;
+    }
+    const bool handled = QAbstractButton::event(event);
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::FocusOut:
+    case QEvent::EnabledChange:
+        // Each of these may press, release, hover or disable the button.
         refreshState();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }

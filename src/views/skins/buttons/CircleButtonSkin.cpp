@@ -8,5 +8,5 @@ void CircleButtonSkin::paint(QPainter &painter, const SkinnedButton &host, QSize
     painter.setPen(Qt::NoPen);
     painter.setBrush(BACKDROP);
     painter.drawRoundedRect(backdrop, backdrop.width() / 2, backdrop.height() / 2);
-    StateArtButtonSkin::paint(painter, host, size);
+    ArtPieceSkin::paint(painter, host, size);
 }
