@@ -7,8 +7,8 @@
 QRectF ArtPieceSkin::artRect(QSizeF size) const
 {
     qreal side = std::min(size.width(), size.height());
-    if (imageSide() > 0)
-        side = std::min(side, imageSide());
+    if (m_imageSize)
+        side = std::min(side, *m_imageSize);
     return {(size.width() - side) / 2, (size.height() - side) / 2, side, side};
 }
 

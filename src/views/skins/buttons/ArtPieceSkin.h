@@ -3,7 +3,8 @@
 #include "platform/skins/ButtonSkin.h"
 
 // A skin that shows one piece of its art set at a time, fitted square and
-// centred into the skin, at most imageSide() across when the skin has one.
+// centred into the skin, at most the class-level image size across when the
+// skin has one (read at each paint, so a change shows at the next one).
 // Each piece is read and drawn the first time a state shows it.
 class ArtPieceSkin : public ButtonSkin
 {
@@ -16,12 +17,14 @@ public:
     void paint(QPainter &painter, const SkinnedButton &host, QSizeF size) const override;
 
 protected:
-    explicit ArtPieceSkin(const QString &artSet) : m_artSet(artSet) {}
-    // The largest side of the drawing; none (0) by default.
-    virtual qreal imageSide() const { return 0; }
+    explicit ArtPieceSkin(const QString &artSet, const qreal *imageSize = nullptr)
+        : m_artSet(artSet), m_imageSize(imageSize)
+    {
+    }
     // "_up", "_selected" (over) or "_down" for the current state.
     QString lookEnding() const;
 
 private:
     QString m_artSet;
+    const qreal *m_imageSize;
 };

@@ -14,5 +14,8 @@ public:
     QPainterPath focusShape(QSizeF size) const override;
 
 protected:
-    explicit CheckBoxArtSkin(const QString &artSet) : ArtPieceSkin(artSet) {}
+    explicit CheckBoxArtSkin(const QString &artSet, const qreal *imageSize = nullptr)
+        : ArtPieceSkin(artSet, imageSize)
+    {
+    }
 };

@@ -2,19 +2,13 @@
 
 #include "views/skins/buttons/StateArtButtonSkin.h"
 
-// The second help button: the "help_btn" drawings, 32 × 32, drawn at most imageSize across
-// (shared by every such button; read at each paint).
+// The second help button: the "help_btn" drawings, 32 × 32, drawn at
+// most imageSize across.
 class ClearHelpButtonSkin : public StateArtButtonSkin
 {
 public:
-    ClearHelpButtonSkin() : StateArtButtonSkin(QStringLiteral("help_btn")) {}
+    // Class-level: shared by every such button.
+    static inline qreal imageSize = 77;
 
-    static qreal imageSize() { return s_imageSize; }
-    static void setImageSize(qreal size) { s_imageSize = size; }
-
-protected:
-    qreal imageSide() const override { return s_imageSize; }
-
-private:
-    static inline qreal s_imageSize = 77;
+    ClearHelpButtonSkin() : StateArtButtonSkin(QStringLiteral("help_btn"), 32, &imageSize) {}
 };

@@ -2,19 +2,13 @@
 
 #include "views/skins/buttons/StateArtButtonSkin.h"
 
-// The home button: the "home_btn" drawings, 32 × 32, drawn at most imageSize across
-// (shared by every such button; read at each paint).
+// The home button: the "home_btn" drawings, 32 × 32, drawn at
+// most imageSize across.
 class HomeButtonSkin : public StateArtButtonSkin
 {
 public:
-    HomeButtonSkin() : StateArtButtonSkin(QStringLiteral("home_btn")) {}
+    // Class-level: shared by every such button.
+    static inline qreal imageSize = 100;
 
-    static qreal imageSize() { return s_imageSize; }
-    static void setImageSize(qreal size) { s_imageSize = size; }
-
-protected:
-    qreal imageSide() const override { return s_imageSize; }
-
-private:
-    static inline qreal s_imageSize = 100;
+    HomeButtonSkin() : StateArtButtonSkin(QStringLiteral("home_btn"), 32, &imageSize) {}
 };

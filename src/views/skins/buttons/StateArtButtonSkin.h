@@ -13,7 +13,10 @@ public:
     QPainterPath focusShape(QSizeF size) const override;
 
 protected:
-    explicit StateArtButtonSkin(const QString &artSet, qreal side = 32) : ArtPieceSkin(artSet), m_side(side) {}
+    explicit StateArtButtonSkin(const QString &artSet, qreal side = 32, const qreal *imageSize = nullptr)
+        : ArtPieceSkin(artSet, imageSize), m_side(side)
+    {
+    }
 
 private:
     qreal m_side;
