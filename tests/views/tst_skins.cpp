@@ -38,6 +38,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 #include <functional>
 #include <map>
 
@@ -508,6 +509,41 @@ private Q_SLOTS:
         QCOMPARE(picture.pixelColor(300, 100), SettingsPopupPanelSkin::TITLE_COLOR);
         QCOMPARE(picture.pixelColor(300, 200), QColor(Qt::black));
         QCOMPARE(picture.pixelColor(12, 100), SettingsPopupPanelSkin::TITLE_COLOR);
+    }
+
+    // A pop-up as a screen would build it, at the window sizes players use:
+    // everything scales by the same factor and stays inside the frame.
+    void popupScalesWithTheWindow_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("800x500") << QSize(800, 500);
+    }
+    void popupScalesWithTheWindow()
+    {
+        QFETCH(QSize, window);
+        UiScale::instance().setWindowSize(window);
+        const qreal f = UiScale::instance().factor();
+        QWidget screen;
+        screen.setStyleSheet(gameStyleSheet());
+        auto *panel = SkinnedPanel::make<PopupPanelSkin>(QStringLiteral("notice"), &screen);
+        auto *column = new QVBoxLayout(panel->contentGroup());
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *row = new QHBoxLayout;
+        row->addWidget(SkinnedCheckBox::make<ListCheckboxSkin>(QStringLiteral("tick"), panel));
+        row->addWidget(SkinnedRadioButton::make<OptionsRadioButtonSkin>(QStringLiteral("mode"), QStringLiteral("Timed"), panel));
+        row->addWidget(SkinnedButton::make<TrashButtonSkin>(QStringLiteral("trash")));
+        column->addLayout(row);
+        auto *ok = SkinnedButton::make<MultilineButtonSkin>(QStringLiteral("ok"), QStringLiteral("Play these sets"));
+        column->addWidget(ok);
+        panel->resize(panel->sizeHint());
+        screen.resize(panel->size());
+        const QImage picture = snap(screen, QStringLiteral("popup_%1x%2").arg(window.width()).arg(window.height()));
+        QCOMPARE(panel->contentGroup()->geometry().topLeft(), QPointF(30 * f, 60 * f).toPoint());
+        QVERIFY(ok->height() >= qFloor(86 * f));
+        QVERIFY(panel->rect().contains(ok->geometry().translated(panel->contentGroup()->pos())));
+        QCOMPARE(picture.pixelColor(panel->width() / 2, qRound(40 * f)), QColor(Qt::white));
     }
 
     void disabledPanelFades()
