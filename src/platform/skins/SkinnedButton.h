@@ -11,6 +11,8 @@
 // "skinClass", the skin's style class), which also
 // gives the skin's styles: "chromeColor", "textShadowColor" and
 // "textShadowAlpha" (qproperty-…), the label's font and "color".
+// A state change polishes the button again, so the style sheet's values win
+// over ones set in code: give styles in the sheet.
 // Sizes are the skin's authored ones at the window's UiScale. Keyboard focus
 // is drawn in the game's gold over the skin; clicks do not take focus.
 class SkinnedButton : public QAbstractButton
