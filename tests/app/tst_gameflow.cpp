@@ -17,7 +17,14 @@
 #include "views/ReviewView.h"
 #include "views/board/CoinStack.h"
 #include "views/board/ZaviruDorIroz3O.h"
+#include "views/components/BoardScore.h"
 #include "views/components/DeselectButton.h"
+#include "views/components/HeartStack.h"
+#include "views/components/HighScoreGroup.h"
+#include "views/components/StageCompleteOverlayMixed.h"
+#include "views/components/StarStrip.h"
+#include "views/components/StartStripLandscape.h"
+#include "views/components/TimerBar.h"
 #include "views_presenter/ReviewViewPresentationModel.h"
 
 #include <QCheckBox>
@@ -176,7 +183,17 @@ private Q_SLOTS:
         QCOMPARE(screen->hintText()->text(), game.controller().currentWord()->word()->definition());
         const int target = game.controller().bgd()->totalScore();
         QCOMPARE(game.controller().lastTargetScore, target);
-        QCOMPARE(screen->scoreLabel()->text(), QStringLiteral("Score 0 / %1").arg(target));
+        QCOMPARE(screen->scoreDisplay()->score(), 0);
+        QVERIFY(screen->scoreDisplay()->isMixedMode());
+        QCOMPARE(screen->scoreDisplay()->targetScore(), target);
+        QCOMPARE(screen->scoreDisplay()->targetScoreLabel()->text(), QStringLiteral("of %1").arg(target));
+        // One star per term, in both strips.
+        const int placed = game.controller().bgd()->totalPlacedWords();
+        QCOMPARE(screen->grpStars()->maxCount(), placed);
+        QCOMPARE(screen->grpStars()->stars().size(), placed);
+        QCOMPARE(screen->grpStarsLandscape()->count(), placed);
+        QVERIFY(!screen->grpHearts()->isVisible());
+        QVERIFY(!screen->barTimer()->isVisible());
         game.shoot(QStringLiteral("train-start"));
 
         // Deselect: a click takes back the last tile, a double click all of
@@ -199,8 +216,10 @@ private Q_SLOTS:
         const int terms = game.controller().bgd()->totalPlacedWords();
         QVERIFY(game.playCurrentTerm());
         QVERIFY(game.controller().totalScore() > 0);
-        QCOMPARE(screen->scoreLabel()->text(),
-                 QStringLiteral("Score %1 / %2").arg(game.controller().totalScore()).arg(target));
+        QCOMPARE(screen->scoreDisplay()->score(), game.controller().totalScore());
+        QCOMPARE(screen->scoreDisplay()->scoreLabel()->text(), QString::number(game.controller().totalScore()));
+        QCOMPARE(screen->grpStars()->count(), placed - 1);
+        QCOMPARE(screen->grpStarsLandscape()->count(), placed - 1);
         QCOMPARE(screen->wordHint()->text(), game.controller().wordhint());
         game.shoot(QStringLiteral("train-mid-round"));
         // Mid-selection: the ring of the chosen tiles shows on the board.
@@ -214,16 +233,25 @@ private Q_SLOTS:
         QVERIFY(game.runUntil([&] { return game.modelClass() == u"GameFadeInPM"; }, 5000));
         game.frames(200);
         game.shoot(QStringLiteral("train-stage-complete"));
+        const StageCompleteOverlayMixed *overlay = screen->overlayBonus();
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->level(), 1);
+        QCOMPARE(overlay->totalWords(), terms);
+        QCOMPARE(overlay->foundWords(), terms);
+        QCOMPARE(overlay->bonus(), game.controller().mode()->bonus());
+        QCOMPARE(screen->grpStars()->count(), 0);
         QVERIFY(game.runUntil([&] { return game.activeClass() == u"ReviewView"; }, 10000));
         game.frames(400);
 
         auto *review = game.screen<ReviewView>();
         QVERIFY(review);
+        QCOMPARE(overlay->bonus(), 0); // counted out
         QCOMPARE(review->resultLabel()->text(), QStringLiteral("Round passed!"));
         QCOMPARE(review->termList()->count(), terms);
         const int total = game.controller().totalScore();
         QVERIFY(total >= target); // bonus tiles may add to the board's points
-        QVERIFY(review->scoreLabel()->text().startsWith(QStringLiteral("Score %1 ").arg(total)));
+        QCOMPARE(review->highScoreBar()->currentGame(), total);
+        QVERIFY(review->highScoreBar()->lblEOGListTQ()->text().contains(QString::number(total)));
         PlayerProfile &profile = game.app().profile();
         QCOMPARE(profile.coins(), total);
         QCOMPARE(profile.settings().gamesPlayedCount(), 1);
@@ -275,8 +303,9 @@ private Q_SLOTS:
         auto *mode = qobject_cast<TimedPlusLivesMode *>(game.controller().mode());
         QVERIFY(mode);
         auto *screen = game.screen<GameView>();
-        QVERIFY(screen->livesLabel()->isVisible());
-        QVERIFY(screen->timeLabel()->isVisible());
+        QVERIFY(screen->grpHearts()->isVisible());
+        QVERIFY(screen->barTimer()->isVisible());
+        QVERIFY(!screen->scoreDisplay()->isMixedMode());
         QCOMPARE(mode->lives(), game.app().profile().settings().lives());
         // The round's time: the base plus the tile text of every term.
         qsizetype letters = game.controller().currentWord()->word()->gridTerm().size();
@@ -288,7 +317,7 @@ private Q_SLOTS:
         const int lives = mode->lives();
         game.missTap();
         QCOMPARE(mode->lives(), lives - 1);
-        QVERIFY(screen->livesLabel()->text().endsWith(QStringLiteral("%1 lives").arg(lives - 1)));
+        QCOMPARE(screen->grpHearts()->count(), lives - 1);
         QVERIFY(game.playCurrentTerm());
         const int found = game.controller().foundWords().size();
         QCOMPARE(found, 1);
@@ -296,6 +325,15 @@ private Q_SLOTS:
         const int livesLeft = mode->lives();
         game.frames(200);
         game.shoot(QStringLiteral("timed-mid-round"));
+
+        // The bar shows the share of the time left, and warns in the last seconds.
+        const auto shareLeft = [&] { return mode->timeRemaining * 100 / mode->gameTime(); };
+        QVERIFY(qAbs(screen->barTimer()->progress() - shareLeft()) < 1);
+        QVERIFY(!screen->barTimer()->warning());
+        QVERIFY(game.runUntil([&] { return mode->timeRemaining < 4; }, 200000));
+        QVERIFY(qAbs(screen->barTimer()->progress() - shareLeft()) < 1);
+        QVERIFY(screen->barTimer()->warning());
+        game.shoot(QStringLiteral("timed-last-seconds"));
 
         // The time runs out: the run's review follows, with the unfinished
         // term listed last.
@@ -311,8 +349,7 @@ private Q_SLOTS:
         QCOMPARE(profile.settings().gamesPlayedCount(), 0);
         QCOMPARE(profile.activeHighScoreTable().getHighscoreForTermsets(profile.selectedTermSets())->todaysBest(),
                  total + livesLeft * TimedPlusLivesMode::LIVES_BONUS);
-        QVERIFY(review->scoreLabel()->text().startsWith(
-            QStringLiteral("Score %1 ").arg(total + livesLeft * TimedPlusLivesMode::LIVES_BONUS)));
+        QCOMPARE(review->highScoreBar()->currentGame(), total + livesLeft * TimedPlusLivesMode::LIVES_BONUS);
         game.shoot(QStringLiteral("timed-review"));
 
         // Lists on the review returns home in one step.

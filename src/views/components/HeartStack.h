@@ -3,9 +3,10 @@
 #include "assets/vector/VectorArt.h"
 #include "views/components/DeferredPropertiesWidget.h"
 
+#include "views/transitions/TweenEffect.h"
+
 #include <QPointer>
 
-class TweenEffect;
 class VectorPicture;
 
 // A stack of hearts, one per life, each a step right of and below the one

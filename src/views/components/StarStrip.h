@@ -3,9 +3,10 @@
 #include "assets/vector/VectorArt.h"
 #include "views/components/DeferredPropertiesWidget.h"
 
+#include "views/transitions/TweenEffect.h"
+
 #include <QPointer>
 
-class TweenEffect;
 class VectorPicture;
 
 // A row of stars, one for each term still to find. The stars spread over

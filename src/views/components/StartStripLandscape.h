@@ -1,10 +1,11 @@
 #pragma once
 
+#include "views/transitions/TweenEffect.h"
+
 #include <QPointer>
 #include <QWidget>
 
 class QLabel;
-class TweenEffect;
 class VectorPicture;
 
 // A single star with the number of terms still to find. Each time the
