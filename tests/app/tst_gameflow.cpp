@@ -1,6 +1,9 @@
 #include "app/Vek_TQ.h"
 #include "controller/GameController.h"
 #include "controller/ProfileDataManager.h"
+#include "controller/TermsetDataManager.h"
+#include "model/QuizletTermSet.h"
+#include "model/ScoreSet.h"
 #include "model/AbstractGameMode.h"
 #include "model/Constants.h"
 #include "model/DevedaHexGridStack.h"
@@ -25,6 +28,7 @@
 #include "views/components/StarStrip.h"
 #include "views/components/StartStripLandscape.h"
 #include "views/components/TimerBar.h"
+#include "views/components/buttons/DeleteButton.h"
 #include "views_presenter/ReviewViewPresentationModel.h"
 
 #include <QCheckBox>
@@ -357,6 +361,40 @@ private Q_SLOTS:
         game.frames(600);
         QCOMPARE(game.activeClass(), QStringLiteral("MainListsView"));
         QCOMPARE(game.nav().length(), 2);
+    }
+
+    void theHomeBarCountsTheTickedSetsAndDeletesThem()
+    {
+        Game game;
+        game.frames(400);
+        auto *home = game.screen<MainListsView>();
+        QVERIFY(home);
+        HighScoreGroup *bar = home->highScoreBar();
+        QCOMPARE(bar->currentState(), HighScoreGroup::DEFAULT_STATE);
+        QListWidget *list = home->termSetList();
+        const int sets = list->count();
+        QVERIFY(sets >= 2);
+        const auto rated = [bar] {
+            const auto &s = bar->scores();
+            return s ? s->red() + s->orange() + s->yellow() + s->green() : -1;
+        };
+        QCOMPARE(rated(), 0);
+        int terms = 0;
+        for (int i = 0; i < 2; ++i) {
+            list->item(i)->setCheckState(Qt::Checked);
+            terms += TermsetDataManager::getInstance()
+                         .cachedTermSets()
+                         .getEntry(list->item(i)->data(Qt::UserRole).toInt())
+                         ->entries()
+                         .length();
+            QCOMPARE(rated(), terms);
+        }
+        QCOMPARE(bar->lblMyCoinsTQ()->text(), QString::number(game.app().profile().coins()));
+        game.shoot(QStringLiteral("home-ticked"));
+
+        QTest::mouseClick(bar->btnDelete(), Qt::LeftButton);
+        QCOMPARE(list->count(), sets - 2);
+        QCOMPARE(rated(), 0);
     }
 
     void trainRoundWithAMissFailsToTheReview()
