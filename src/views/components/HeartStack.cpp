@@ -1,7 +1,6 @@
 #include "views/components/HeartStack.h"
 
 #include "views/components/VectorPicture.h"
-#include "views/transitions/TweenEffect.h"
 
 #include <algorithm>
 
@@ -92,10 +91,7 @@ void HeartStack::updateHeartCount()
     }
     while (m_hearts.size() > m_count) {
         VectorPicture *leaving = m_hearts.takeLast();
-        if (m_fadeOut)
-            m_fadeOut->play(leaving);
-        if (m_scaleDown)
-            m_scaleDown->play(leaving);
+        playRemoval(leaving);
     }
 }
 

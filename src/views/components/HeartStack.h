@@ -3,9 +3,8 @@
 #include "assets/vector/VectorArt.h"
 #include "views/components/DeferredPropertiesWidget.h"
 
-#include "views/transitions/TweenEffect.h"
+#include "views/transitions/RemovalEffects.h"
 
-#include <QPointer>
 
 class VectorPicture;
 
@@ -13,7 +12,7 @@ class VectorPicture;
 // before it. A heart that leaves fades and shrinks away with the owner's
 // effects and stays a child until the owner hands the end of the scale-down
 // to removeHeartEffectCallback(). Nothing is built while `heartClz` is unset.
-class HeartStack : public DeferredPropertiesWidget
+class HeartStack : public DeferredPropertiesWidget, public RemovalEffects
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count WRITE setCount)
@@ -32,12 +31,6 @@ public:
     void setCount(int count);
     int heartSize() const { return m_heartSize; }
     void setHeartSize(int size);
-
-    // The removal effects, played together on a leaving heart; not owned.
-    TweenEffect *fadeOutEffectInstance() const { return m_fadeOut; }
-    void setFadeOutEffectInstance(TweenEffect *effect) { m_fadeOut = effect; }
-    TweenEffect *scaleDownEffectInstance() const { return m_scaleDown; }
-    void setScaleDownEffectInstance(TweenEffect *effect) { m_scaleDown = effect; }
 
     // Puts a leaving heart's scale and alpha back to 1 and takes it away for
     // good; anything that is not one of this stack's hearts is ignored.
@@ -63,8 +56,6 @@ private:
     VectorArt m_heartClz;
     int m_count = 0;
     int m_heartSize = 64;
-    QPointer<TweenEffect> m_fadeOut;
-    QPointer<TweenEffect> m_scaleDown;
     QList<VectorPicture *> m_hearts;
     bool m_newHeartClz = false;
     bool m_createAndSizeHearts = false;

@@ -1,7 +1,6 @@
 #include "views/components/StarStrip.h"
 
 #include "views/components/VectorPicture.h"
-#include "views/transitions/TweenEffect.h"
 
 #include <algorithm>
 
@@ -91,10 +90,7 @@ void StarStrip::updateStarCount()
     }
     while (m_stars.size() > std::max(m_count, 0)) {
         VectorPicture *leaving = m_stars.takeLast();
-        if (m_fadeOut)
-            m_fadeOut->play(leaving);
-        if (m_scaleDown)
-            m_scaleDown->play(leaving);
+        playRemoval(leaving);
     }
 }
 

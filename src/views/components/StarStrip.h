@@ -3,9 +3,8 @@
 #include "assets/vector/VectorArt.h"
 #include "views/components/DeferredPropertiesWidget.h"
 
-#include "views/transitions/TweenEffect.h"
+#include "views/transitions/RemovalEffects.h"
 
-#include <QPointer>
 
 class VectorPicture;
 
@@ -15,7 +14,7 @@ class VectorPicture;
 // shrinks away with the owner's effects and stays a child until the owner
 // hands the end of the scale-down to removeStarEffectCallback(); the stars
 // left keep their places. Nothing is built while `starClz` is unset.
-class StarStrip : public DeferredPropertiesWidget
+class StarStrip : public DeferredPropertiesWidget, public RemovalEffects
 {
     Q_OBJECT
     Q_PROPERTY(int maxCount READ maxCount WRITE setMaxCount)
@@ -29,12 +28,6 @@ public:
     void setMaxCount(int maxCount);
     int count() const { return m_count; }
     void setCount(int count);
-
-    // The removal effects, played together on a leaving star; not owned.
-    TweenEffect *fadeOutEffectInstance() const { return m_fadeOut; }
-    void setFadeOutEffectInstance(TweenEffect *effect) { m_fadeOut = effect; }
-    TweenEffect *scaleDownEffectInstance() const { return m_scaleDown; }
-    void setScaleDownEffectInstance(TweenEffect *effect) { m_scaleDown = effect; }
 
     // Takes a star away for good once its removal has played; anything that
     // is not one of this strip's stars is ignored.
@@ -57,8 +50,6 @@ private:
     VectorArt m_starClz;
     int m_maxCount = 6;
     int m_count = 6;
-    QPointer<TweenEffect> m_fadeOut;
-    QPointer<TweenEffect> m_scaleDown;
     QList<VectorPicture *> m_stars;
     // The place count the stars were last built for: a later pass that only
     // re-sizes them (a resize) never brings back stars already taken away.

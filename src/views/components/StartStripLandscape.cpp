@@ -3,7 +3,6 @@
 #include "assets/vector/VectorArt.h"
 #include "views/components/ScaledTextLabel.h"
 #include "views/components/VectorPicture.h"
-#include "views/transitions/TweenEffect.h"
 
 #include <QResizeEvent>
 
@@ -36,10 +35,7 @@ void StartStripLandscape::setCount(int count)
     m_effectStar->setFrame(m_star->frame());
     m_effectStar->setAlpha(1);
     m_effectStar->setScale(1);
-    if (m_fadeOut)
-        m_fadeOut->play(m_effectStar);
-    if (m_scaleDown)
-        m_scaleDown->play(m_effectStar);
+    playRemoval(m_effectStar);
 }
 
 void StartStripLandscape::resizeEvent(QResizeEvent *event)

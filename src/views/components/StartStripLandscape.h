@@ -1,8 +1,7 @@
 #pragma once
 
-#include "views/transitions/TweenEffect.h"
+#include "views/transitions/RemovalEffects.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -12,7 +11,7 @@ class VectorPicture;
 // number falls below `maxCount`, a copy of the star (`effectStar`) plays the
 // owner's removal effects off the steady one. Authored 99 × 96; the star
 // and the number scale with the widget.
-class StartStripLandscape : public QWidget
+class StartStripLandscape : public QWidget, public RemovalEffects
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count WRITE setCount)
@@ -26,11 +25,6 @@ public:
     void setCount(int count);
     int maxCount() const { return m_maxCount; }
     void setMaxCount(int maxCount) { m_maxCount = maxCount; }
-
-    TweenEffect *fadeOutEffectInstance() const { return m_fadeOut; }
-    void setFadeOutEffectInstance(TweenEffect *effect) { m_fadeOut = effect; }
-    TweenEffect *scaleDownEffectInstance() const { return m_scaleDown; }
-    void setScaleDownEffectInstance(TweenEffect *effect) { m_scaleDown = effect; }
 
     VectorPicture *star() const { return m_star; }
     VectorPicture *effectStar() const { return m_effectStar; }
@@ -46,8 +40,6 @@ protected:
 private:
     int m_count = 6;
     int m_maxCount = 6;
-    QPointer<TweenEffect> m_fadeOut;
-    QPointer<TweenEffect> m_scaleDown;
     VectorPicture *m_star;
     VectorPicture *m_effectStar;
     QLabel *m_label;
