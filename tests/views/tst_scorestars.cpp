@@ -173,6 +173,22 @@ private slots:
         QVERIFY(!bar->btnDelete()->isVisible());
     }
 
+    void theCountsCanBeCentred()
+    {
+        HudTestHost host(QSize(700, 200));
+        auto *layout = new QVBoxLayout(&host.window);
+        auto *bar = new HighScoreGroup;
+        layout->addWidget(bar);
+        bar->setCurrentState(HighScoreGroup::POST_GAME_STATE);
+        QSignalSpy changes(bar, &HighScoreGroup::centeredHorizontallyChanged);
+        bar->setCenteredHorizontally(true);
+        bar->setCenteredHorizontally(true);
+        QCOMPARE(changes.count(), 1);
+        QTRY_VERIFY(qAbs(bar->scoreStars()->geometry().center().x() - bar->starsGroup()->width() / 2) < 10);
+        bar->setCenteredHorizontally(false);
+        QTRY_COMPARE(bar->scoreStars()->x(), 0);
+    }
+
     void barPictures_data()
     {
         QTest::addColumn<QString>("state");

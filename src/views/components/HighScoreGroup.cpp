@@ -6,6 +6,7 @@
 #include "views/components/buttons/DeleteButton.h"
 
 #include <QHBoxLayout>
+#include <QSpacerItem>
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -45,8 +46,9 @@ HighScoreGroup::HighScoreGroup(QWidget *parent)
     m_scoreStars = new ScoreStarsGroup(m_starsGroup);
     m_btnDelete = new DeleteButton(m_starsGroup);
     m_btnDelete->setFixedSize(44, 44);
+    m_starsStretch = new QSpacerItem(0, 0, QSizePolicy::Expanding);
     m_starsRow->addWidget(m_scoreStars);
-    m_starsRow->addStretch(1);
+    m_starsRow->addSpacerItem(m_starsStretch);
     m_starsRow->addWidget(m_btnDelete);
     column->addWidget(m_starsGroup);
 
@@ -115,8 +117,8 @@ void HighScoreGroup::setCenteredHorizontally(bool centered)
         return;
     m_centered = centered;
     // Centred, the counts and the button sit together in the middle of the bar.
-    m_starsRow->setAlignment(m_scoreStars, centered ? Qt::AlignHCenter : Qt::Alignment());
-    m_starsRow->itemAt(1)->spacerItem()->changeSize(0, 0, centered ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    m_starsStretch->changeSize(centered ? 12 : 0, 0, centered ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    m_starsRow->setAlignment(centered ? Qt::AlignHCenter : Qt::Alignment());
     m_starsRow->invalidate();
     Q_EMIT centeredHorizontallyChanged(centered);
 }

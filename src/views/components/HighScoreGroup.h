@@ -7,6 +7,7 @@ class DeleteButton;
 class HighScoreEntry;
 class QBoxLayout;
 class QLabel;
+class QSpacerItem;
 class ScoreSet;
 class ScoreStarsGroup;
 
@@ -65,6 +66,7 @@ private:
     int m_currentGame = 0;
     bool m_centered = false;
     QBoxLayout *m_starsRow;
+    QSpacerItem *m_starsStretch;
     ScoreStarsGroup *m_scoreStars;
     QWidget *m_starsGroup;
     DeleteButton *m_btnDelete;
