@@ -158,6 +158,20 @@ private slots:
         QCOMPARE(strip.stars().last()->frame().topLeft(), QPoint(260, 0));
     }
 
+    void aStripOfOnePlaceSpreadsNothing()
+    {
+        StarStrip strip;
+        strip.resize(300, 50);
+        strip.setMaxCount(1);
+        strip.setCount(3);
+        strip.setStarClz(VectorArt::star());
+        strip.validateNow();
+        QCOMPARE(strip.stars().size(), 3);
+        // No step to spread by: every star lies on the strip, none at an endless x.
+        for (const VectorPicture *star : strip.stars())
+            QVERIFY2(star->frame().x() >= 0 && star->frame().x() <= 250, qPrintable(QString::number(star->frame().x())));
+    }
+
     void moreStarsAreAppendedAtTheirOwnSize()
     {
         StarStrip strip;
