@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "views/components/BoardScore.h"
 #include "views/components/HeartStack.h"
+#include "views/components/ScaledTextLabel.h"
 #include "views/components/StarStrip.h"
 #include "views/components/StartStripLandscape.h"
 #include "views/components/TimerBar.h"
@@ -374,6 +375,27 @@ private slots:
         QCOMPARE(timed->scoreLabel()->text(), QStringLiteral("1230"));
         QVERIFY(!timed->targetScoreLabel()->isVisible());
         host.keep(QStringLiteral("hud-score-box"));
+    }
+
+    void scaledTextFollowsTheHeightAndFitsTheWidth()
+    {
+        ScaledTextLabel label(nullptr, 0.5);
+        label.resize(200, 40);
+        label.setText(QStringLiteral("45"));
+        QCOMPARE(label.textPixelSize(), 20);
+        label.resize(200, 80);
+        QCOMPARE(label.textPixelSize(), 40);
+        // A text too wide for the label is shrunk until it fits.
+        label.resize(60, 80);
+        label.setText(QStringLiteral("1234567890"));
+        QFont drawn = label.font();
+        drawn.setPixelSize(label.textPixelSize());
+        QVERIFY(label.textPixelSize() < 40);
+        QVERIFY(QFontMetrics(drawn).horizontalAdvance(label.text()) <= 60);
+        // Lines share the height.
+        label.resize(400, 80);
+        label.setText(QStringLiteral("one\ntwo"));
+        QCOMPARE(label.textPixelSize(), 20);
     }
 
     void backEaseInSwellsThenCollapses_data()
