@@ -3,7 +3,17 @@
 #include "views/ScreenLayout.h"
 #include "views/board/IGridDisplay.h"
 #include "views/board/ZaviruDorIroz3O.h"
+#include "assets/vector/VectorArt.h"
+#include "views/components/BoardScore.h"
 #include "views/components/DeselectButton.h"
+#include "views/components/HeartStack.h"
+#include "views/components/StageCompleteOverlayMixed.h"
+#include "views/components/StarStrip.h"
+#include "views/components/StartStripLandscape.h"
+#include "views/components/TimerBar.h"
+#include "views/transitions/FadeEffect.h"
+#include "views/transitions/ScaleEffect.h"
+#include "views/transitions/easers/BackEaseIn.h"
 
 #include <QCheckBox>
 #include <QGraphicsOpacityEffect>
@@ -11,7 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -24,16 +34,34 @@ QLabel *hudLabel(QWidget *parent, const QString &objectName)
     return label;
 }
 
+void makeFloating(QWidget *widget)
+{
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setGraphicsEffect(new QGraphicsOpacityEffect(widget));
+    widget->hide();
+}
+
 QLabel *floatingLabel(QWidget *parent, const QString &objectName, const QString &style)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(objectName);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(style);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setGraphicsEffect(new QGraphicsOpacityEffect(label));
-    label->hide();
+    makeFloating(label);
     return label;
+}
+
+// The removal effects of stars and hearts: a fade and a scale-down with the
+// back ease, which swells a picture before it collapses.
+constexpr qint64 REMOVAL_MS = 450;
+
+template <class Effect>
+Effect *removalEffect(QObject *owner, const QEasingCurve &easing = QEasingCurve::Linear)
+{
+    auto *effect = new Effect(owner);
+    effect->setDuration(REMOVAL_MS);
+    effect->setEasing(easing);
+    return effect;
 }
 
 void setOpacity(QWidget *widget, qreal opacity)
@@ -54,18 +82,23 @@ GameView::GameView(QWidget *parent)
     auto *hud = new QHBoxLayout;
     hud->setSpacing(10);
     m_levelLabel = hudLabel(this, QStringLiteral("level"));
-    m_scoreLabel = hudLabel(this, QStringLiteral("score"));
-    m_scoreLabel->setStyleSheet(m_scoreLabel->styleSheet() + QStringLiteral("QLabel { color: #ffd45e; }"));
-    m_livesLabel = hudLabel(this, QStringLiteral("lives"));
-    m_livesLabel->setStyleSheet(m_livesLabel->styleSheet() + QStringLiteral("QLabel { color: #ff7a7a; }"));
-    m_timeLabel = hudLabel(this, QStringLiteral("time"));
-    m_livesLabel->hide();
-    m_timeLabel->hide();
+    m_scoreDisplay = new BoardScore(this);
+    m_scoreDisplay->setFixedSize(HUD_HEIGHT * BoardScore::AUTHORED_SIZE.width() / BoardScore::AUTHORED_SIZE.height(),
+                                 HUD_HEIGHT);
+    m_grpStarsLandscape = new StartStripLandscape(this);
+    m_grpStarsLandscape->setFixedSize(
+        HUD_HEIGHT * StartStripLandscape::AUTHORED_SIZE.width() / StartStripLandscape::AUTHORED_SIZE.height(), HUD_HEIGHT);
+    m_grpHearts = new HeartStack(this);
+    m_grpHearts->setHeartSize(HEART_SIZE);
+    m_grpHearts->hide();
+    m_grpStars = new StarStrip(this);
+    m_grpStars->setFixedHeight(HUD_HEIGHT * 3 / 4);
+    m_grpStars->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     hud->addWidget(m_levelLabel);
-    hud->addWidget(m_scoreLabel);
-    hud->addWidget(m_livesLabel);
-    hud->addWidget(m_timeLabel);
-    hud->addStretch(1);
+    hud->addWidget(m_scoreDisplay);
+    hud->addWidget(m_grpStarsLandscape);
+    hud->addWidget(m_grpHearts);
+    hud->addWidget(m_grpStars, 1);
 
     const QString buttonStyle = QStringLiteral(
         "QPushButton { background: #2c4a80; color: #f2e6c8; border: 1px solid #4d6fae; border-radius: 8px;"
@@ -102,18 +135,20 @@ GameView::GameView(QWidget *parent)
     m_wordHint->setObjectName(QStringLiteral("wordHint"));
     m_wordHint->setStyleSheet(QStringLiteral("QLabel { font-size: 24px; font-weight: bold; color: #9fd3ff;"
                                              " letter-spacing: 3px; }"));
+    m_barTimer = new TimerBar(hintBox);
+    m_barTimer->hide();
+    hintLayout->addWidget(m_barTimer);
     hintLayout->addWidget(m_hintText);
     hintLayout->addWidget(m_wordHint);
     m_content->addWidget(hintBox);
+    buildStarsAndHearts();
 
     m_banner = floatingLabel(this, QStringLiteral("banner"),
                              QStringLiteral("QLabel { background: rgba(16, 32, 63, 220); color: #ffd45e;"
                                             " border: 2px solid #ffd45e; border-radius: 14px; padding: 18px 48px;"
                                             " font-size: 40px; font-weight: bold; }"));
-    m_overlay = floatingLabel(this, QStringLiteral("overlay"),
-                              QStringLiteral("QLabel { background: rgba(16, 32, 63, 230); color: #f2e6c8;"
-                                             " border: 2px solid #9fd3ff; border-radius: 14px; padding: 22px 56px;"
-                                             " font-size: 24px; font-weight: bold; }"));
+    m_overlayBonus = new StageCompleteOverlayMixed(this);
+    makeFloating(m_overlayBonus);
 
     connect(m_deselect, &QPushButton::clicked, this,
             [this] { sendOnBoard(IGridDisplay::DESELECT_ACTIVE_TILE_REQUEST); });
@@ -151,7 +186,7 @@ void GameView::placeBoard(QWidget *board)
         m_content->addWidget(board, 1);
         board->show();
         m_banner->raise();
-        m_overlay->raise();
+        m_overlayBonus->raise();
     }
 }
 
@@ -181,42 +216,70 @@ void GameView::setHint(const QString &definition, bool visible)
 
 void GameView::setWordHint(const QString &maskedTerm) { m_wordHint->setText(maskedTerm); }
 
-void GameView::setScore(int score)
+void GameView::buildStarsAndHearts()
 {
-    m_score = score;
-    refreshScore();
+    m_starsFadeOutEffect = removalEffect<FadeEffect>(this);
+    m_starsScaleDownEffect = removalEffect<ScaleEffect>(this, BackEaseIn::curve());
+    m_heartsFadeOutEffect = removalEffect<FadeEffect>(this);
+    m_heartsScaleDownEffect = removalEffect<ScaleEffect>(this, BackEaseIn::curve());
+    m_grpStars->setFadeOutEffectInstance(m_starsFadeOutEffect);
+    m_grpStars->setScaleDownEffectInstance(m_starsScaleDownEffect);
+    m_grpStarsLandscape->setFadeOutEffectInstance(m_starsFadeOutEffect);
+    m_grpStarsLandscape->setScaleDownEffectInstance(m_starsScaleDownEffect);
+    m_grpHearts->setFadeOutEffectInstance(m_heartsFadeOutEffect);
+    m_grpHearts->setScaleDownEffectInstance(m_heartsScaleDownEffect);
+    // The strips' and the stack's pictures leave once their scale-down ends;
+    // each ignores the others' pictures.
+    connect(m_starsScaleDownEffect, &TweenEffect::effectEnd, m_grpStars, &StarStrip::removeStarEffectCallback);
+    connect(m_heartsScaleDownEffect, &TweenEffect::effectEnd, m_grpHearts, &HeartStack::removeHeartEffectCallback);
+    m_grpStars->setStarClz(VectorArt::star());
 }
+
+void GameView::setScore(int score) { m_scoreDisplay->setScore(score); }
+
+int GameView::score() const { return m_scoreDisplay->score(); }
 
 void GameView::setTargetScore(int target)
 {
-    m_targetScore = target;
-    refreshScore();
-}
-
-void GameView::refreshScore()
-{
-    m_scoreLabel->setText(m_targetScore >= 0 ? tr("Score %1 / %2").arg(m_score).arg(m_targetScore)
-                                             : tr("Score %1").arg(m_score));
+    m_scoreDisplay->setIsMixedMode(target >= 0);
+    if (target >= 0)
+        m_scoreDisplay->setTargetScore(target);
 }
 
 void GameView::setLevel(int level) { m_levelLabel->setText(tr("Level %1").arg(level)); }
 
 void GameView::setLives(int lives)
 {
-    m_livesLabel->setVisible(lives >= 0);
-    const int shown = std::max(lives, 0);
-    m_livesLabel->setText(QString(shown, QChar(0x2665)) + QLatin1Char(' ') +
-                          (shown == 1 ? tr("1 life") : tr("%1 lives").arg(shown)));
+    m_grpHearts->setVisible(lives >= 0);
+    if (lives < 0)
+        return;
+    // The hearts are made the first time a round has lives.
+    m_grpHearts->setHeartClz(VectorArt::heart());
+    m_grpHearts->setCount(lives);
+    // The stack never shrinks, so a leaving heart is not cut off as it goes.
+    m_mostLives = std::max(m_mostLives, lives);
+    m_grpHearts->setFixedSize(m_grpHearts->sizeForCount(m_mostLives));
 }
 
 void GameView::setTimeLeft(double seconds, int roundSeconds)
 {
-    m_timeLabel->setVisible(seconds >= 0);
-    const int whole = int(std::ceil(std::max(seconds, 0.0)));
-    m_timeLabel->setText(tr("Time %1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0')));
-    const bool low = roundSeconds > 0 && seconds < 5.3;
-    m_timeLabel->setStyleSheet(m_levelLabel->styleSheet() +
-                               (low ? QStringLiteral("QLabel { color: #ff7a7a; }") : QString()));
+    m_barTimer->setVisible(seconds >= 0);
+    m_barTimer->setProgress(roundSeconds > 0 ? std::max(seconds, 0.0) * 100 / roundSeconds : 0);
+    m_barTimer->setWarning(roundSeconds > 0 && seconds < TIME_WARNING_SECONDS);
+}
+
+void GameView::setStars(int count, int maxCount)
+{
+    m_grpStars->setMaxCount(maxCount);
+    m_grpStars->setCount(count);
+    m_grpStarsLandscape->setMaxCount(maxCount);
+    m_grpStarsLandscape->setCount(count);
+}
+
+void GameView::removeStar()
+{
+    m_grpStars->setCount(m_grpStars->count() - 1);
+    m_grpStarsLandscape->setCount(m_grpStars->count());
 }
 
 void GameView::setBannerText(const QString &text)
@@ -242,18 +305,16 @@ void GameView::fadeOutBanner(std::function<void()> done)
         });
 }
 
-void GameView::showOverlay(const QString &text)
+void GameView::showOverlay()
 {
-    m_overlay->setText(text);
-    m_overlay->adjustSize();
-    m_overlay->show();
-    m_overlay->raise();
+    m_overlayBonus->show();
+    m_overlayBonus->raise();
     placeFloating();
 }
 
-void GameView::setOverlayOpacity(qreal opacity) { setOpacity(m_overlay, opacity); }
+void GameView::setOverlayOpacity(qreal opacity) { setOpacity(m_overlayBonus, opacity); }
 
-void GameView::hideOverlay() { m_overlay->hide(); }
+void GameView::hideOverlay() { m_overlayBonus->hide(); }
 
 bool GameView::beginPhase(const QString &phase)
 {
@@ -274,8 +335,10 @@ void GameView::resizeEvent(QResizeEvent *event)
 void GameView::placeFloating()
 {
     const QRect area = m_board ? m_board->geometry() : rect();
-    for (QLabel *label : {m_banner, m_overlay}) {
-        label->adjustSize();
-        label->move(area.center() - QPoint(label->width() / 2, label->height() / 2));
-    }
+    m_banner->adjustSize();
+    m_banner->move(area.center() - QPoint(m_banner->width() / 2, m_banner->height() / 2));
+    // The overlay keeps its authored size where the board leaves room for it.
+    const int side = std::min({StageCompleteOverlayMixed::AUTHORED_SIZE.width(), area.width() * 9 / 10,
+                               area.height() * 9 / 10});
+    m_overlayBonus->setGeometry(QRect(area.center() - QPoint(side / 2, side / 2), QSize(side, side)));
 }

@@ -9,20 +9,31 @@
 #include <functional>
 #include <memory>
 
+class BoardScore;
+class DeselectButton;
+class FadeEffect;
+class HeartStack;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
-class DeselectButton;
+class ScaleEffect;
+class StageCompleteOverlayMixed;
+class StarStrip;
+class StartStripLandscape;
+class TimerBar;
 
 // The game screen. It stays the active screen for a whole round while the
 // models of the round's phases are swapped on it. The navigator's back key
 // never pops it: the play phase's model decides what the key does.
 //
-// Above the board sits the heads-up display: the definition and the masked
-// term, score, level, lives and time left, the deselect button, the lists
-// button and the mute box. The level banner and the stage-complete overlay
-// float over the board. The models fill these in; the screen only shows them.
+// Above the board sits the heads-up display: the level, the score box, the
+// stars of the terms still to find, the hearts and the time bar (in
+// Timed_plus_Lives), the definition and the masked term, the deselect
+// button, the lists button and the mute box. The level banner and the
+// stage-complete overlay float over the board. The models fill these in; the
+// screen only shows them, and takes stars and hearts away once their
+// removal effects have played.
 class GameView : public ViewWithPresenter
 {
     Q_OBJECT
@@ -47,18 +58,25 @@ public:
     bool isHintShown() const { return m_hintShown; }
     void setWordHint(const QString &maskedTerm);
     void setScore(int score);
-    int score() const { return m_score; }
+    int score() const;
     // Shown after the score in Train; a negative target hides it.
     void setTargetScore(int target);
     void setLevel(int level);
     // A negative count hides the hearts (Train).
     void setLives(int lives);
     // Seconds left of the round's time; a negative value hides the timer.
+    // The bar warns in the last seconds, while the warning tick sounds.
     void setTimeLeft(double seconds, int roundSeconds);
+    static constexpr double TIME_WARNING_SECONDS = 5.3;
+    // A round starts with one star per term in both strips.
+    void setStars(int count, int maxCount);
+    // A term was found: one star less in both strips.
+    void removeStar();
     void setBannerText(const QString &text);
     // Fades the banner out, then calls `done`.
     void fadeOutBanner(std::function<void()> done);
-    void showOverlay(const QString &text);
+    // Shows the stage-complete overlay with the figures set on overlayBonus().
+    void showOverlay();
     void setOverlayOpacity(qreal opacity);
     void hideOverlay();
     void setDeselectEnabled(bool enabled);
@@ -70,12 +88,14 @@ public:
 
     QLabel *hintText() const { return m_hintText; }
     QLabel *wordHint() const { return m_wordHint; }
-    QLabel *scoreLabel() const { return m_scoreLabel; }
     QLabel *levelLabel() const { return m_levelLabel; }
-    QLabel *livesLabel() const { return m_livesLabel; }
-    QLabel *timeLabel() const { return m_timeLabel; }
+    BoardScore *scoreDisplay() const { return m_scoreDisplay; }
+    StarStrip *grpStars() const { return m_grpStars; }
+    StartStripLandscape *grpStarsLandscape() const { return m_grpStarsLandscape; }
+    HeartStack *grpHearts() const { return m_grpHearts; }
+    TimerBar *barTimer() const { return m_barTimer; }
     QLabel *banner() const { return m_banner; }
-    QLabel *overlay() const { return m_overlay; }
+    StageCompleteOverlayMixed *overlayBonus() const { return m_overlayBonus; }
     DeselectButton *deselectButton() const { return m_deselect; }
     QPushButton *listsButton() const { return m_lists; }
     QCheckBox *muteBox() const { return m_mute; }
@@ -92,27 +112,36 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The heads-up display's row height and heart size.
+    static constexpr int HUD_HEIGHT = 52;
+    static constexpr int HEART_SIZE = 36;
+
     void sendOnBoard(const QString &type);
     void placeFloating();
-    void refreshScore();
+    void buildStarsAndHearts();
 
     QVBoxLayout *m_content;
     QPointer<QWidget> m_board;
     QLabel *m_hintText;
     QLabel *m_wordHint;
-    QLabel *m_scoreLabel;
     QLabel *m_levelLabel;
-    QLabel *m_livesLabel;
-    QLabel *m_timeLabel;
+    BoardScore *m_scoreDisplay;
+    StarStrip *m_grpStars;
+    StartStripLandscape *m_grpStarsLandscape;
+    HeartStack *m_grpHearts;
+    TimerBar *m_barTimer;
     QLabel *m_banner;
-    QLabel *m_overlay;
+    StageCompleteOverlayMixed *m_overlayBonus;
+    FadeEffect *m_starsFadeOutEffect;
+    ScaleEffect *m_starsScaleDownEffect;
+    FadeEffect *m_heartsFadeOutEffect;
+    ScaleEffect *m_heartsScaleDownEffect;
     DeselectButton *m_deselect;
     QPushButton *m_lists;
     QCheckBox *m_mute;
     QSet<QString> m_phasesRun;
     bool m_hintShown = false;
-    int m_score = 0;
-    int m_targetScore = -1;
+    int m_mostLives = 0;
     CallGroup m_bannerCalls;
     CallGroup m_uiCalls;
     std::unique_ptr<CallGroup> m_boardCalls;

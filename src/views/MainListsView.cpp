@@ -1,6 +1,7 @@
 #include "views/MainListsView.h"
 
 #include "views/ScreenLayout.h"
+#include "views/components/HighScoreGroup.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -11,6 +12,8 @@ MainListsView::MainListsView(QWidget *parent) : ViewWithPresenter(parent)
 {
     setDestructionPolicy(DestructionPolicy::Never);
     QVBoxLayout *content = ScreenLayout::build(this, tr("My term sets"));
+    m_highScoreBar = new HighScoreGroup(this);
+    content->addWidget(m_highScoreBar, 0, Qt::AlignHCenter);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("termSetList"));
     content->addWidget(m_list, 1);

@@ -2,17 +2,19 @@
 
 #include "views/ViewWithPresenter.h"
 
+class HighScoreGroup;
 class QListWidget;
 class QPushButton;
 
-// The home screen: the saved term sets to tick for play, Play, and the ways to
-// the search, the options and the help.
+// The home screen: the high-score bar of the ticked sets, the saved term sets
+// to tick for play, Play, and the ways to the search, the options and the help.
 class MainListsView : public ViewWithPresenter
 {
     Q_OBJECT
 public:
     explicit MainListsView(QWidget *parent = nullptr);
 
+    HighScoreGroup *highScoreBar() const { return m_highScoreBar; }
     QListWidget *termSetList() const { return m_list; }
     QPushButton *playButton() const { return m_play; }
     QPushButton *searchButton() const { return m_search; }
@@ -20,6 +22,7 @@ public:
     QPushButton *helpButton() const { return m_help; }
 
 private:
+    HighScoreGroup *m_highScoreBar;
     QListWidget *m_list;
     QPushButton *m_play;
     QPushButton *m_search;

@@ -2,13 +2,15 @@
 
 #include "views/ViewWithPresenter.h"
 
+class HighScoreGroup;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
 
-// Round review: whether the round was passed, the run's score, the terms
-// found, and Play and Lists. Its behaviour lives in its presentation model.
+// Round review: whether the round was passed, the high-score bar (the
+// selection's ratings, today's best, the points and the run's score), the
+// terms found, and Play and Lists. Its behaviour lives in its presentation model.
 class ReviewView : public ViewWithPresenter
 {
     Q_OBJECT
@@ -17,7 +19,7 @@ public:
 
     QVBoxLayout *content() const { return m_content; }
     QLabel *resultLabel() const { return m_result; }
-    QLabel *scoreLabel() const { return m_score; }
+    HighScoreGroup *highScoreBar() const { return m_highScoreBar; }
     QListWidget *termList() const { return m_terms; }
     QPushButton *playButton() const { return m_play; }
     QPushButton *listsButton() const { return m_lists; }
@@ -25,7 +27,7 @@ public:
 private:
     QVBoxLayout *m_content;
     QLabel *m_result;
-    QLabel *m_score;
+    HighScoreGroup *m_highScoreBar;
     QListWidget *m_terms;
     QPushButton *m_play;
     QPushButton *m_lists;

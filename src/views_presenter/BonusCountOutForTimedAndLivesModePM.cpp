@@ -4,6 +4,7 @@
 #include "model/TimedPlusLivesMode.h"
 #include "services/SoundManager.h"
 #include "views/GameView.h"
+#include "views/components/StageCompleteOverlayMixed.h"
 
 void BonusCountOutForTimedAndLivesModePM::uiReady()
 {
@@ -20,6 +21,7 @@ void BonusCountOutForTimedAndLivesModePM::uiReady()
                 return;
             screen->setScore(screen->score() + 1);
             screen->setTimeLeft(b - done, roundSeconds);
+            screen->overlayBonus()->setBonus(screen->overlayBonus()->bonus() - 1);
             SoundManager::instance().playSound(SoundManager::keyFor(QStringLiteral("clink")));
         },
         [this] { countOutLivesBonus(); });

@@ -5,6 +5,7 @@
 #include "model/Constants.h"
 #include "services/SoundManager.h"
 #include "views/GameView.h"
+#include "views/components/StageCompleteOverlayMixed.h"
 #include "views_presenter/MixedGameViewPresentationModel.h"
 
 GameView *BonusCountOutPM::view() const { return qobject_cast<GameView *>(viewObject()); }
@@ -53,6 +54,7 @@ void BonusCountOutPM::uiReady()
             if (b <= 0)
                 return;
             screen->setScore(screen->score() + 1);
+            screen->overlayBonus()->setBonus(screen->overlayBonus()->bonus() - 1);
             SoundManager::instance().playSound(SoundManager::keyFor(QStringLiteral("clink")));
         },
         [this] { finish(); });

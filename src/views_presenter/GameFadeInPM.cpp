@@ -9,6 +9,7 @@
 #include "services/SoundManager.h"
 #include "views/GameView.h"
 #include "views/board/ZaviruDorIroz3O.h"
+#include "views/components/StageCompleteOverlayMixed.h"
 #include "views_presenter/MixedGameViewPresentationModel.h"
 
 GameView *GameFadeInPM::view() const { return qobject_cast<GameView *>(viewObject()); }
@@ -27,13 +28,14 @@ void GameFadeInPM::uiReady()
         return;
     const DevedaHexGridStack *board = controller->bgd();
     const int level = controller->mode() ? controller->mode()->level() : 0;
-    screen->showOverlay(tr("Level %1 complete!\nScore %2 of %3\nBonus %4\nTerms found %5 of %6")
-                            .arg(level)
-                            .arg(m_result->roundCoins)
-                            .arg(board ? board->totalScore() : 0)
-                            .arg(m_result->bonusCoins)
-                            .arg(m_result->scoredWordCount)
-                            .arg(board ? board->totalPlacedWords() : 0));
+    StageCompleteOverlayMixed *overlay = screen->overlayBonus();
+    overlay->setScore(m_result->roundCoins);
+    overlay->setTotalScore(board ? board->totalScore() : 0);
+    overlay->setBonus(m_result->bonusCoins);
+    overlay->setLevel(level);
+    overlay->setFoundWords(m_result->scoredWordCount);
+    overlay->setTotalWords(board ? board->totalPlacedWords() : 0);
+    screen->showOverlay();
     screen->setOverlayOpacity(0);
     SoundManager::instance().playSound(SoundManager::keyFor(QStringLiteral("stageEnd")));
     Settings &settings = GameController::currentProfileSettings();

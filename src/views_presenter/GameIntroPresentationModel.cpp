@@ -92,6 +92,8 @@ void GameIntroPresentationModel::BecomeActive(const QVariant &)
     auto *timed = qobject_cast<TimedPlusLivesMode *>(mode);
     screen->setLives(m_isTimedPlusLivesMode && timed ? timed->lives() : -1);
     screen->setTimeLeft(m_isTimedPlusLivesMode && timed ? timed->timeRemaining : -1, timed ? timed->gameTime() : 0);
+    const int terms = m_bgd ? m_bgd->totalPlacedWords() : 0;
+    screen->setStars(terms, terms);
     screen->setHint(QString(), false);
     screen->setWordHint(QString());
     screen->setBannerText(tr("Level %1").arg(level));

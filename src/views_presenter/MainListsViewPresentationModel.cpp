@@ -8,13 +8,16 @@
 #include "events/GameEvent.h"
 #include "events/ShowLoadingViewEvent.h"
 #include "model/Constants.h"
+#include "model/HighScoreEntry.h"
 #include "model/HighScoresTable.h"
 #include "model/PlayerProfile.h"
 #include "model/QuizletTermSet.h"
+#include "model/ScoreSet.h"
 #include "model/Settings.h"
 #include "platform/Analytics.h"
 #include "views/HelpPagePopup_TQ.h"
 #include "views/MainListsView.h"
+#include "views/components/HighScoreGroup.h"
 #include "utils/DeviceMetricsHelper.h"
 #include "views/board/ZaviruDorIroz3O.h"
 
@@ -62,6 +65,42 @@ void MainListsViewPresentationModel::refreshList()
         item->setCheckState(selected.contains(set->quizletID()) ? Qt::Checked : Qt::Unchecked);
     }
     screen->playButton()->setEnabled(selected.size() > 0);
+    populateHighScoreBar();
+}
+
+void MainListsViewPresentationModel::populateHighScoreBar()
+{
+    MainListsView *screen = view();
+    if (!screen)
+        return;
+    PlayerProfile &p = profile();
+    auto summary = std::make_shared<ScoreSet>();
+    for (const auto &set : TermsetDataManager::getInstance().selectAndReturnTermsetsSet(p.selectedTermSets().ids())) {
+        if (set->scores())
+            summary->addTotals(*set->scores());
+    }
+    HighScoreGroup *bar = screen->highScoreBar();
+    bar->setScores(summary);
+    bar->setHighScore(p.selectedTermSets().size() > 0
+                          ? p.activeHighScoreTable().getHighscoreForTermsets(p.selectedTermSets())
+                          : HighScoreEntry::EMPTY_HIGHSCORE);
+    bar->setWinnings(p.coins());
+}
+
+void MainListsViewPresentationModel::handleDeleteButtonClick()
+{
+    MainListsView *screen = view();
+    if (!screen)
+        return;
+    const std::shared_ptr<ScoreSet> &shown = screen->highScoreBar()->scores();
+    TermsetDataManager &store = TermsetDataManager::getInstance();
+    for (const auto &set : store.selectAndReturnTermsetsSet(profile().selectedTermSets().ids())) {
+        if (shown && set->scores())
+            shown->substractTotals(*set->scores());
+        store.removeFromCache(*set);
+    }
+    store.selectAndReturnTermsetsSet({});
+    refreshList();
 }
 
 void MainListsViewPresentationModel::setSelected(qint32 termSetId, bool selected)
@@ -73,6 +112,7 @@ void MainListsViewPresentationModel::setSelected(qint32 termSetId, bool selected
         p.removeSelectedTermset(termSetId);
     if (MainListsView *screen = view())
         screen->playButton()->setEnabled(p.selectedTermSets().size() > 0);
+    populateHighScoreBar();
 }
 
 void MainListsViewPresentationModel::play()
@@ -101,6 +141,8 @@ void MainListsViewPresentationModel::setupEventBindings()
         setSelected(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
     });
     m_connections << connect(screen->playButton(), &QPushButton::pressed, this, [this] { play(); });
+    m_connections << connect(screen->highScoreBar(), &HighScoreGroup::deleteClicked, this,
+                             [this] { handleDeleteButtonClick(); });
     m_connections << connect(screen->optionsButton(), &QPushButton::pressed, this, [this] {
         Event click(QStringLiteral("click"));
         handleSettingsButtonClick(click);
@@ -119,6 +161,8 @@ void MainListsViewPresentationModel::setupEventBindings()
 
 void MainListsViewPresentationModel::removeEventBindings()
 {
+    if (MainListsView *screen = view())
+        screen->highScoreBar()->setScores(nullptr);
     for (const auto &c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();

@@ -30,6 +30,10 @@ public:
 private:
     MainListsView *view() const;
     void ensureBoardComponent();
+    // The bar shows the ticked sets' ratings, today's best for them and the points.
+    void populateHighScoreBar();
+    // Deletes the ticked sets from the store, without asking.
+    void handleDeleteButtonClick();
 
     QList<QMetaObject::Connection> m_connections;
     bool m_gameStartPending = false;

@@ -52,6 +52,10 @@ void MixedGameViewPresentationModel::setupEventBindings()
     m_listeners.listen(*controller, GameController::WORD_CHANGED, [this](Event &) { updateHintBox(); });
     m_listeners.listen(*controller, GameController::HINT_LEVEL_CHANGED, [this](Event &) { updateHintBox(); });
     m_listeners.listen(*controller, GameController::WORD_COMPLETE, [this](Event &) { controller->nextWord(); });
+    m_listeners.listen(*controller, GameController::START_STAR_REMOVE_ANIMATION, [this](Event &) {
+        if (GameView *shown = view())
+            shown->removeStar();
+    });
     m_listeners.listen(*controller, GameController::ROUND_OVER, [this](Event &) { handleRoundOver(); });
     m_connections << connect(controller, &GameController::totalScoreChanged, screen, &GameView::setScore);
     m_connections << connect(screen->listsButton(), &QPushButton::pressed, this, [this] { handleListsButtonClick(); });

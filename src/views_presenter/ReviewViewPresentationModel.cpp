@@ -15,6 +15,7 @@
 #include "model/TermEntry.h"
 #include "views/ReviewView.h"
 #include "views/board/ZaviruDorIroz3O.h"
+#include "views/components/HighScoreGroup.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -58,10 +59,12 @@ void ReviewViewPresentationModel::showResult()
         return;
     const QVariantMap payload = screen->data();
     screen->resultLabel()->setText(m_result->gameOver ? tr("Round not passed") : tr("Round passed!"));
-    screen->scoreLabel()->setText(tr("Score %1    Best %2    Coins %3")
-                                      .arg(payload.value(QStringLiteral("totalCoins")).toInt())
-                                      .arg(payload.value(QStringLiteral("highScore")).toInt())
-                                      .arg(payload.value(QStringLiteral("winnings")).toInt()));
+    PlayerProfile &p = profile();
+    HighScoreGroup *bar = screen->highScoreBar();
+    bar->setScores(m_result->score);
+    bar->setHighScore(p.activeHighScoreTable().getHighscoreForTermsets(p.selectedTermSets()));
+    bar->setWinnings(payload.value(QStringLiteral("winnings")).toInt());
+    bar->setCurrentGame(payload.value(QStringLiteral("totalCoins")).toInt());
     QListWidget *list = screen->termList();
     list->clear();
     for (const auto &entry : std::as_const(m_result->foundWords)) {

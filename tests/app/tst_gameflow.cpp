@@ -1,6 +1,9 @@
 #include "app/Vek_TQ.h"
 #include "controller/GameController.h"
 #include "controller/ProfileDataManager.h"
+#include "controller/TermsetDataManager.h"
+#include "model/QuizletTermSet.h"
+#include "model/ScoreSet.h"
 #include "model/AbstractGameMode.h"
 #include "model/Constants.h"
 #include "model/DevedaHexGridStack.h"
@@ -17,7 +20,15 @@
 #include "views/ReviewView.h"
 #include "views/board/CoinStack.h"
 #include "views/board/ZaviruDorIroz3O.h"
+#include "views/components/BoardScore.h"
 #include "views/components/DeselectButton.h"
+#include "views/components/HeartStack.h"
+#include "views/components/HighScoreGroup.h"
+#include "views/components/StageCompleteOverlayMixed.h"
+#include "views/components/StarStrip.h"
+#include "views/components/StartStripLandscape.h"
+#include "views/components/TimerBar.h"
+#include "views/components/buttons/DeleteButton.h"
 #include "views_presenter/ReviewViewPresentationModel.h"
 
 #include <QCheckBox>
@@ -176,7 +187,17 @@ private Q_SLOTS:
         QCOMPARE(screen->hintText()->text(), game.controller().currentWord()->word()->definition());
         const int target = game.controller().bgd()->totalScore();
         QCOMPARE(game.controller().lastTargetScore, target);
-        QCOMPARE(screen->scoreLabel()->text(), QStringLiteral("Score 0 / %1").arg(target));
+        QCOMPARE(screen->scoreDisplay()->score(), 0);
+        QVERIFY(screen->scoreDisplay()->isMixedMode());
+        QCOMPARE(screen->scoreDisplay()->targetScore(), target);
+        QCOMPARE(screen->scoreDisplay()->targetScoreLabel()->text(), QStringLiteral("of %1").arg(target));
+        // One star per term, in both strips.
+        const int placed = game.controller().bgd()->totalPlacedWords();
+        QCOMPARE(screen->grpStars()->maxCount(), placed);
+        QCOMPARE(screen->grpStars()->stars().size(), placed);
+        QCOMPARE(screen->grpStarsLandscape()->count(), placed);
+        QVERIFY(!screen->grpHearts()->isVisible());
+        QVERIFY(!screen->barTimer()->isVisible());
         game.shoot(QStringLiteral("train-start"));
 
         // Deselect: a click takes back the last tile, a double click all of
@@ -199,8 +220,10 @@ private Q_SLOTS:
         const int terms = game.controller().bgd()->totalPlacedWords();
         QVERIFY(game.playCurrentTerm());
         QVERIFY(game.controller().totalScore() > 0);
-        QCOMPARE(screen->scoreLabel()->text(),
-                 QStringLiteral("Score %1 / %2").arg(game.controller().totalScore()).arg(target));
+        QCOMPARE(screen->scoreDisplay()->score(), game.controller().totalScore());
+        QCOMPARE(screen->scoreDisplay()->scoreLabel()->text(), QString::number(game.controller().totalScore()));
+        QCOMPARE(screen->grpStars()->count(), placed - 1);
+        QCOMPARE(screen->grpStarsLandscape()->count(), placed - 1);
         QCOMPARE(screen->wordHint()->text(), game.controller().wordhint());
         game.shoot(QStringLiteral("train-mid-round"));
         // Mid-selection: the ring of the chosen tiles shows on the board.
@@ -214,16 +237,25 @@ private Q_SLOTS:
         QVERIFY(game.runUntil([&] { return game.modelClass() == u"GameFadeInPM"; }, 5000));
         game.frames(200);
         game.shoot(QStringLiteral("train-stage-complete"));
+        const StageCompleteOverlayMixed *overlay = screen->overlayBonus();
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->level(), 1);
+        QCOMPARE(overlay->totalWords(), terms);
+        QCOMPARE(overlay->foundWords(), terms);
+        QCOMPARE(overlay->bonus(), game.controller().mode()->bonus());
+        QCOMPARE(screen->grpStars()->count(), 0);
         QVERIFY(game.runUntil([&] { return game.activeClass() == u"ReviewView"; }, 10000));
         game.frames(400);
 
         auto *review = game.screen<ReviewView>();
         QVERIFY(review);
+        QCOMPARE(overlay->bonus(), 0); // counted out
         QCOMPARE(review->resultLabel()->text(), QStringLiteral("Round passed!"));
         QCOMPARE(review->termList()->count(), terms);
         const int total = game.controller().totalScore();
         QVERIFY(total >= target); // bonus tiles may add to the board's points
-        QVERIFY(review->scoreLabel()->text().startsWith(QStringLiteral("Score %1 ").arg(total)));
+        QCOMPARE(review->highScoreBar()->currentGame(), total);
+        QVERIFY(review->highScoreBar()->lblEOGListTQ()->text().contains(QString::number(total)));
         PlayerProfile &profile = game.app().profile();
         QCOMPARE(profile.coins(), total);
         QCOMPARE(profile.settings().gamesPlayedCount(), 1);
@@ -275,8 +307,9 @@ private Q_SLOTS:
         auto *mode = qobject_cast<TimedPlusLivesMode *>(game.controller().mode());
         QVERIFY(mode);
         auto *screen = game.screen<GameView>();
-        QVERIFY(screen->livesLabel()->isVisible());
-        QVERIFY(screen->timeLabel()->isVisible());
+        QVERIFY(screen->grpHearts()->isVisible());
+        QVERIFY(screen->barTimer()->isVisible());
+        QVERIFY(!screen->scoreDisplay()->isMixedMode());
         QCOMPARE(mode->lives(), game.app().profile().settings().lives());
         // The round's time: the base plus the tile text of every term.
         qsizetype letters = game.controller().currentWord()->word()->gridTerm().size();
@@ -288,7 +321,7 @@ private Q_SLOTS:
         const int lives = mode->lives();
         game.missTap();
         QCOMPARE(mode->lives(), lives - 1);
-        QVERIFY(screen->livesLabel()->text().endsWith(QStringLiteral("%1 lives").arg(lives - 1)));
+        QCOMPARE(screen->grpHearts()->count(), lives - 1);
         QVERIFY(game.playCurrentTerm());
         const int found = game.controller().foundWords().size();
         QCOMPARE(found, 1);
@@ -296,6 +329,15 @@ private Q_SLOTS:
         const int livesLeft = mode->lives();
         game.frames(200);
         game.shoot(QStringLiteral("timed-mid-round"));
+
+        // The bar shows the share of the time left, and warns in the last seconds.
+        const auto shareLeft = [&] { return mode->timeRemaining * 100 / mode->gameTime(); };
+        QVERIFY(qAbs(screen->barTimer()->progress() - shareLeft()) < 1);
+        QVERIFY(!screen->barTimer()->warning());
+        QVERIFY(game.runUntil([&] { return mode->timeRemaining < 4; }, 200000));
+        QVERIFY(qAbs(screen->barTimer()->progress() - shareLeft()) < 1);
+        QVERIFY(screen->barTimer()->warning());
+        game.shoot(QStringLiteral("timed-last-seconds"));
 
         // The time runs out: the run's review follows, with the unfinished
         // term listed last.
@@ -311,8 +353,7 @@ private Q_SLOTS:
         QCOMPARE(profile.settings().gamesPlayedCount(), 0);
         QCOMPARE(profile.activeHighScoreTable().getHighscoreForTermsets(profile.selectedTermSets())->todaysBest(),
                  total + livesLeft * TimedPlusLivesMode::LIVES_BONUS);
-        QVERIFY(review->scoreLabel()->text().startsWith(
-            QStringLiteral("Score %1 ").arg(total + livesLeft * TimedPlusLivesMode::LIVES_BONUS)));
+        QCOMPARE(review->highScoreBar()->currentGame(), total + livesLeft * TimedPlusLivesMode::LIVES_BONUS);
         game.shoot(QStringLiteral("timed-review"));
 
         // Lists on the review returns home in one step.
@@ -320,6 +361,40 @@ private Q_SLOTS:
         game.frames(600);
         QCOMPARE(game.activeClass(), QStringLiteral("MainListsView"));
         QCOMPARE(game.nav().length(), 2);
+    }
+
+    void theHomeBarCountsTheTickedSetsAndDeletesThem()
+    {
+        Game game;
+        game.frames(400);
+        auto *home = game.screen<MainListsView>();
+        QVERIFY(home);
+        HighScoreGroup *bar = home->highScoreBar();
+        QCOMPARE(bar->currentState(), HighScoreGroup::DEFAULT_STATE);
+        QListWidget *list = home->termSetList();
+        const int sets = list->count();
+        QVERIFY(sets >= 2);
+        const auto rated = [bar] {
+            const auto &s = bar->scores();
+            return s ? s->red() + s->orange() + s->yellow() + s->green() : -1;
+        };
+        QCOMPARE(rated(), 0);
+        int terms = 0;
+        for (int i = 0; i < 2; ++i) {
+            list->item(i)->setCheckState(Qt::Checked);
+            terms += TermsetDataManager::getInstance()
+                         .cachedTermSets()
+                         .getEntry(list->item(i)->data(Qt::UserRole).toInt())
+                         ->entries()
+                         .length();
+            QCOMPARE(rated(), terms);
+        }
+        QCOMPARE(bar->lblMyCoinsTQ()->text(), QString::number(game.app().profile().coins()));
+        game.shoot(QStringLiteral("home-ticked"));
+
+        QTest::mouseClick(bar->btnDelete(), Qt::LeftButton);
+        QCOMPARE(list->count(), sets - 2);
+        QCOMPARE(rated(), 0);
     }
 
     void trainRoundWithAMissFailsToTheReview()

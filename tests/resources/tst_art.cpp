@@ -129,6 +129,18 @@ private Q_SLOTS:
         QTest::newRow("normal ring") << "coin_glow_normal_128x128" << QSize(256, 256) << false << 0.005;
         QTest::newRow("selected ring") << "coin_glow_selected_128x128" << QSize(256, 256) << false << 0.05;
         QTest::newRow("error ring") << "coin_glow_selected_128x128_error" << QSize(256, 256) << false << 0.05;
+        // The rating stars, the heads-up display and the stage-complete panel.
+        const QList<VectorArt> pictures = {
+            VectorArt::red_star(),      VectorArt::orange_star(),      VectorArt::yellow_star(),
+            VectorArt::green_star(),    VectorArt::star(),             VectorArt::star_landscape(),
+            VectorArt::heart(),         VectorArt::progressbar_glow(), VectorArt::score_circle(),
+            VectorArt::Scores_bar(),    VectorArt::stage_complete_panel(), VectorArt::delete_button_up(),
+            VectorArt::delete_button_down()};
+        for (const VectorArt &art : pictures)
+            QTest::newRow(qPrintable(art.name())) << art.name() << art.viewSize() << false << 0.2;
+        for (const VectorArt &art : {VectorArt::progressbar_full(), VectorArt::progressbar_empty(),
+                                     VectorArt::progressbar_warning()})
+            QTest::newRow(qPrintable(art.name())) << art.name() << art.viewSize() << true << 1.0;
     }
 
     void artRenders()

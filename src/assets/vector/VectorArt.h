@@ -44,6 +44,28 @@ public:
     static VectorArt coin_glow_selected_128x128();
     static VectorArt coin_glow_selected_128x128_error();
 
+    // A term's rating: red, orange, yellow and green stars.
+    static VectorArt red_star();
+    static VectorArt orange_star();
+    static VectorArt yellow_star();
+    static VectorArt green_star();
+
+    // The heads-up display.
+    static VectorArt star();
+    static VectorArt star_landscape();
+    static VectorArt heart();
+    static VectorArt progressbar_full();
+    static VectorArt progressbar_empty();
+    static VectorArt progressbar_warning();
+    static VectorArt progressbar_glow();
+    static VectorArt score_circle();
+    static VectorArt Scores_bar();
+    static VectorArt stage_complete_panel();
+
+    // The high-score bar's delete button, at rest and pressed.
+    static VectorArt delete_button_up();
+    static VectorArt delete_button_down();
+
 private:
     QString m_name;
     QSize m_viewSize;

@@ -1,0 +1,53 @@
+#include "views/components/ScoreStar.h"
+
+#include "assets/vector/VectorArt.h"
+#include "model/Scores.h"
+#include "views/components/VectorPicture.h"
+
+#include <QResizeEvent>
+
+namespace {
+
+struct Rating {
+    const QString &state;
+    VectorArt (*art)();
+};
+
+// The states and art of the ratings 0 (red) to 3 (green).
+const Rating &rating(int score)
+{
+    static const Rating ratings[] = {
+        {ScoreStar::RED_STATE, &VectorArt::red_star},
+        {ScoreStar::ORANGE_STATE, &VectorArt::orange_star},
+        {ScoreStar::YELLOW_STATE, &VectorArt::yellow_star},
+        {ScoreStar::GREEN_STATE, &VectorArt::green_star},
+    };
+    static_assert(Scores::RED == 0 && Scores::GREEN == 3);
+    return ratings[score];
+}
+
+bool isRating(int score) { return score >= Scores::RED && score <= Scores::GREEN; }
+
+} // namespace
+
+ScoreStar::ScoreStar(QWidget *parent) : QWidget(parent), m_picture(new VectorPicture(VectorArt::green_star(), this))
+{
+    setObjectName(QStringLiteral("scoreStar"));
+    resize(AUTHORED_SIZE);
+}
+
+VectorArt ScoreStar::artFor(int score) { return isRating(score) ? rating(score).art() : VectorArt(); }
+
+void ScoreStar::setScore(int score)
+{
+    if (!isRating(score) || rating(score).state == m_state)
+        return;
+    m_state = rating(score).state;
+    m_picture->setArt(artFor(score));
+}
+
+void ScoreStar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_picture->setFrame(QRect(QPoint(0, 0), event->size()));
+}

@@ -1,0 +1,75 @@
+#include "views/components/ScoreStarsGroup.h"
+
+#include "model/ScoreSet.h"
+#include "model/Scores.h"
+#include "views/components/ScoreStar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShowEvent>
+
+ScoreStarsGroup::ScoreStarsGroup(QWidget *parent)
+    : QWidget(parent), m_score(std::make_shared<ScoreSet>()), m_initial(m_score.get())
+{
+    setObjectName(QStringLiteral("scoreStars"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    static const char *names[] = {"lblRedCount", "lblOrangeCount", "lblYellowCount", "lblGreenCount"};
+    for (int rating = Scores::RED; rating <= Scores::GREEN; ++rating) {
+        auto *star = new ScoreStar(this);
+        star->setScore(rating);
+        star->setFixedSize(36, 36);
+        auto *count = new QLabel(QStringLiteral("0"), this);
+        count->setObjectName(QLatin1String(names[rating]));
+        count->setProperty("rating", rating);
+        count->setMinimumWidth(28);
+        m_counts[rating] = count;
+        row->addWidget(star);
+        row->addWidget(count);
+        row->addSpacing(10);
+    }
+}
+
+ScoreStarsGroup::~ScoreStarsGroup() = default;
+
+void ScoreStarsGroup::setScore(std::shared_ptr<ScoreSet> score)
+{
+    if (score == m_score)
+        return;
+    m_listener.reset();
+    m_score = std::move(score);
+    if (!m_score)
+        return;
+    listen();
+    refresh();
+}
+
+void ScoreStarsGroup::listen()
+{
+    m_listener = ScopedListener(*m_score, ScoreSet::CHANGE, [this](Event &) { refresh(); });
+}
+
+void ScoreStarsGroup::refresh()
+{
+    const int counts[] = {m_score->red(), m_score->orange(), m_score->yellow(), m_score->green()};
+    for (int rating = Scores::RED; rating <= Scores::GREEN; ++rating)
+        m_counts[rating]->setNum(counts[rating]);
+}
+
+void ScoreStarsGroup::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The empty set of a new group is never followed.
+    if (event->spontaneous() || !m_score || m_score.get() == m_initial || m_listener.isActive())
+        return;
+    listen();
+    refresh();
+}
+
+void ScoreStarsGroup::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        m_listener.reset();
+}

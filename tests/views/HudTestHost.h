@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QPalette>
+#include <QWidget>
+
+// A window in the game's look (its style sheet, a deep blue ground) to show
+// a widget in, and to keep a picture of it for a person to look at.
+struct HudTestHost
+{
+    explicit HudTestHost(QSize size = {700, 200})
+    {
+        QFile style(QStringLiteral(":/resources/style/tallow.qss"));
+        if (style.open(QIODevice::ReadOnly))
+            window.setStyleSheet(QString::fromUtf8(style.readAll()));
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, QColor(0x10, 0x20, 0x3f));
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        window.resize(size);
+        window.show();
+    }
+
+    void keep(const QString &name) { keepPicture(window.grab().toImage(), name + QStringLiteral(".png")); }
+
+    QWidget window;
+};

@@ -1,0 +1,139 @@
+#include "HudTestHost.h"
+
+#include "views/GameView.h"
+#include "views/components/BoardScore.h"
+#include "views/components/DeselectButton.h"
+#include "views/components/HeartStack.h"
+#include "views/components/StageCompleteOverlayMixed.h"
+#include "views/components/StarStrip.h"
+#include "views/components/StartStripLandscape.h"
+#include "views/components/TimerBar.h"
+#include "views/components/VectorPicture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+class TestGameViewHud : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The heads-up display of a Timed_plus_Lives round is whole at the
+    // window sizes the game supports: nothing outside, nothing overlapping.
+    void theDisplayIsWholeAtEverySize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("800x500") << QSize(800, 500);
+    }
+    void theDisplayIsWholeAtEverySize()
+    {
+        QFETCH(QSize, size);
+        HudTestHost host(size);
+        auto *layout = new QVBoxLayout(&host.window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *screen = new GameView;
+        layout->addWidget(screen);
+        auto *board = new QWidget;
+        board->setMinimumHeight(200);
+        screen->placeBoard(board);
+        screen->setLevel(12);
+        screen->setScore(12345);
+        screen->setTargetScore(-1);
+        screen->setLives(3);
+        screen->setTimeLeft(20, 40);
+        screen->setStars(9, 9);
+        screen->setHint(QStringLiteral("To dress yourself in a piece of clothing."), true);
+        QCoreApplication::processEvents();
+        screen->grpStars()->validateNow();
+        screen->grpHearts()->validateNow();
+
+        const QList<QWidget *> row = {screen->levelLabel(),        screen->scoreDisplay(), screen->grpStarsLandscape(),
+                                      screen->grpHearts(),         screen->grpStars(),     screen->deselectButton(),
+                                      screen->muteBox(),           screen->listsButton()};
+        const QRect window(QPoint(0, 0), size);
+        QList<QRect> places;
+        for (QWidget *widget : row) {
+            QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+            const QRect place(widget->mapTo(&host.window, QPoint(0, 0)), widget->size());
+            QVERIFY2(window.contains(place), qPrintable(widget->objectName()));
+            for (const QRect &other : std::as_const(places))
+                QVERIFY2(!other.intersects(place), qPrintable(widget->objectName()));
+            places << place;
+        }
+        QCOMPARE(screen->grpStars()->stars().size(), 9);
+        for (const VectorPicture *star : screen->grpStars()->stars())
+            QVERIFY(screen->grpStars()->rect().contains(star->geometry()));
+        QCOMPARE(screen->barTimer()->progress(), 50.0);
+        QVERIFY(!screen->barTimer()->warning());
+        QVERIFY(screen->barTimer()->width() > size.width() / 2);
+        host.keep(QStringLiteral("game-hud-%1x%2").arg(size.width()).arg(size.height()));
+    }
+
+    void theTimerWarnsInTheLastSeconds_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("roundSeconds");
+        QTest::addColumn<double>("progress");
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("plenty") << 30.0 << 60 << 50.0 << false;
+        QTest::newRow("5.3 is not yet") << 5.3 << 53 << 10.0 << false;
+        QTest::newRow("just below 5.3") << 5.2 << 52 << 10.0 << true;
+        QTest::newRow("none left") << 0.0 << 40 << 0.0 << true;
+        QTest::newRow("overdrawn, hidden") << -0.5 << 40 << 0.0 << true;
+        QTest::newRow("no round time") << 3.0 << 0 << 0.0 << false;
+    }
+    void theTimerWarnsInTheLastSeconds()
+    {
+        QFETCH(double, seconds);
+        QFETCH(int, roundSeconds);
+        QFETCH(double, progress);
+        QFETCH(bool, warning);
+        GameView screen;
+        screen.setTimeLeft(seconds, roundSeconds);
+        QVERIFY(qAbs(screen.barTimer()->progress() - progress) < 1e-9);
+        QCOMPARE(screen.barTimer()->warning(), warning);
+        QCOMPARE(screen.barTimer()->isVisibleTo(&screen), seconds >= 0);
+    }
+
+    void foundTermsTakeStarsFromBothStrips()
+    {
+        GameView screen;
+        screen.resize(1280, 800);
+        screen.show();
+        screen.setStars(4, 4);
+        screen.removeStar();
+        screen.grpStars()->validateNow();
+        QCOMPARE(screen.grpStars()->count(), 3);
+        QCOMPARE(screen.grpStarsLandscape()->count(), 3);
+        QCOMPARE(screen.grpStars()->stars().size(), 3);
+        // The leaving star goes once its scale-down has played.
+        const QObjectList before = screen.grpStars()->children();
+        Clock::ui().advance(1000);
+        QCOMPARE(screen.grpStars()->children().size(), before.size() - 1);
+    }
+
+    void livesLeaveTheStack()
+    {
+        GameView screen;
+        screen.show();
+        screen.setLives(3);
+        screen.grpHearts()->validateNow();
+        const QSize full = screen.grpHearts()->size();
+        screen.setLives(1);
+        screen.grpHearts()->validateNow();
+        QCOMPARE(screen.grpHearts()->hearts().size(), 1);
+        QCOMPARE(screen.grpHearts()->size(), full); // room for the leaving hearts
+        Clock::ui().advance(1000);
+        QCOMPARE(screen.grpHearts()->findChildren<VectorPicture *>().size(), 1);
+        screen.setLives(-1);
+        QVERIFY(!screen.grpHearts()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestGameViewHud)
+#include "tst_gameviewhud.moc"
