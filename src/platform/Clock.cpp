@@ -103,7 +103,8 @@ void Clock::advance(qint64 ms)
     const auto listeners = m_advanceListeners;
     for (const auto &entry : listeners) {
         if (m_advanceListeners.count(entry.first))
-            EventDispatcher::guarded(QStringLiteral("frame"), [&listener = entry.second, now = m_now] { listener(now); });
+            EventDispatcher::guarded(QStringLiteral("frame"),
+                                     [&listener = entry.second, now = m_now] { listener(now); });
     }
 }
 

@@ -70,7 +70,8 @@ private Q_SLOTS:
         }
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());
-        for (const char *text : {"Loading view creationCompleted", "loadApplicationState\\(\\) started", "app initialized"}) {
+        for (const char *text :
+             {"Loading view creationCompleted", "loadApplicationState\\(\\) started", "app initialized"}) {
             const QRegularExpression line(QStringLiteral("^%1: \\d+ms$").arg(QLatin1String(text)));
             QVERIFY2(!lines.filter(line).isEmpty(), text);
         }
@@ -292,7 +293,8 @@ private Q_SLOTS:
         QCOMPARE(opened.first().scheme(), QStringLiteral("itms-apps"));
         QVERIFY(opened.first().path().startsWith("/app/id"));
         started.app->navigateToGooglePlayAppLink();
-        QCOMPARE(opened.last().toString(), QStringLiteral("market://details?id=") + Constants::GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID());
+        QCOMPARE(opened.last().toString(),
+                 QStringLiteral("market://details?id=") + Constants::GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID());
         started.app->checkRateBoxConditions();
         QVERIFY(!started.app->rateBoxPrompt()->isOpen());
         VekAppMobile::setUrlOpener({});

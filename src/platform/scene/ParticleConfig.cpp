@@ -89,9 +89,11 @@ std::optional<ParticleConfig> ParticleConfig::fromXml(const QByteArray &xml, QSt
         } else if (name == u"blendFunction") {
             config.additive = text == u"additive";
         } else if (name == u"textureSize" || name == u"maxParticles") {
-            qreal v = name == u"textureSize" ? config.textureSize : config.maxParticles;
+            int &setting = name == u"textureSize" ? config.textureSize : config.maxParticles;
+            qreal v = setting;
+            // Kept within an int here; the limits come after reading.
             if (readNumber(attrs, "value", v, error))
-                (name == u"textureSize" ? config.textureSize : config.maxParticles) = int(std::clamp<qreal>(v, -1, 1e6));
+                setting = int(std::clamp<qreal>(v, -1, 1e6));
         } else if (name == u"sourcePositionVariance") {
             readNumber(attrs, "x", config.sourceVarianceX, error) && readNumber(attrs, "y", config.sourceVarianceY, error);
         } else if (name == u"gravity") {
