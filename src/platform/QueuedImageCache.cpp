@@ -150,7 +150,9 @@ void QueuedImageCache::startDownload(const QString &address)
     reply->setReadBufferSize(2 * m_maxReplyBytes);
     m_active.insert(reply, address);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onReplyFinished(reply); });
-    // Aborting ends the reply with an error, which reports the failure.
+    // Aborting ends the reply with an error, which reports the failure. The
+    // network layer's timeout only catches a stalled transfer, not a trickle.
+    QTimer::singleShot(m_transferTimeoutMs, reply, [reply] { reply->abort(); });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_maxReplyBytes)
             reply->abort();
@@ -171,8 +173,8 @@ void QueuedImageCache::onReplyFinished(QNetworkReply *reply)
 
     if (reply->error() != QNetworkReply::NoError) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QString reason = status ? QStringLiteral("HTTP status %1").arg(status)
-                                      : QStringLiteral("transfer failed (%1)").arg(int(reply->error()));
+        const QString reason = status >= 400 ? QStringLiteral("HTTP status %1").arg(status)
+                                           : QStringLiteral("transfer failed (%1)").arg(int(reply->error()));
         fail(address, reason);
         return;
     }

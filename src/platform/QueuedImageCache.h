@@ -24,7 +24,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcImageCache)
 // Results arrive on a later turn of the event loop, never inside
 // loadImage(): imageLoaded() or imageFailed() for each requested address.
 // An HTTP error, a reply that is not an image type, bytes that do not decode
-// and a transfer that stalls past the transfer timeout are all failures, and
+// and a download that has not ended within the transfer timeout are all
+// failures, and
 // so are a reply over the reply limit and a picture whose header gives more
 // than MAX_PICTURE_PIXELS. Failures are not kept, so a later request tries
 // again.

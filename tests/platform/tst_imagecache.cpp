@@ -113,6 +113,7 @@ private slots:
         QTest::newRow("server error") << QStringLiteral("/error.png") << QStringLiteral("500");
         QTest::newRow("never answers") << QStringLiteral("/silent.png") << QStringLiteral("transfer failed");
         QTest::newRow("drops the connection") << QStringLiteral("/dropped.png") << QStringLiteral("transfer failed");
+        QTest::newRow("trickles") << QStringLiteral("/trickle.png") << QStringLiteral("transfer failed");
     }
 
     void failuresAreReportedAndNotKept()
@@ -130,6 +131,8 @@ private slots:
         });
         m_server->routeNeverAnswers(QStringLiteral("/silent.png"));
         m_server->routeDropsConnection(QStringLiteral("/dropped.png"));
+        // A byte every 20 ms never stalls, but would take 20 s in all.
+        m_server->routeStreams(QStringLiteral("/trickle.png"), TestHttpServer::Stream{1000, 1, 20, true, "image/png"});
 
         auto cache = makeCache();
         QSignalSpy loaded(cache.get(), &QueuedImageCache::imageLoaded);
