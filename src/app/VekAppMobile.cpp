@@ -30,14 +30,17 @@ Q_LOGGING_CATEGORY(lcApp, "tallow.app")
 namespace {
 VekAppMobile *s_instance = nullptr;
 
-std::function<void(const QUrl &)> &urlOpener()
+bool openWithDesktop(const QUrl &url) { return QDesktopServices::openUrl(url); }
+
+std::function<bool(const QUrl &)> &urlOpener()
 {
-    static std::function<void(const QUrl &)> opener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    static std::function<bool(const QUrl &)> opener = openWithDesktop;
     return opener;
 }
 
 const QString IOS_STORE_HOST_SETTING = QStringLiteral("stores/iosStoreHost");
 const QString IOS_AFFILIATE_TOKEN_SETTING = QStringLiteral("stores/iosAffiliateToken");
+const QString ANDROID_STORE_PAGE_SETTING = QStringLiteral("stores/androidStorePage");
 } // namespace
 
 VekAppMobile::VekAppMobile(QWidget *parent) : MobileGameApp(parent)
@@ -191,12 +194,12 @@ void VekAppMobile::showRateBoxPromptPopup()
     m_ratePrompt->resize(popupWidth(), popupHeight());
 }
 
-void VekAppMobile::setUrlOpener(std::function<void(const QUrl &)> opener)
+void VekAppMobile::setUrlOpener(std::function<bool(const QUrl &)> opener)
 {
-    urlOpener() = opener ? std::move(opener) : [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    urlOpener() = opener ? std::move(opener) : openWithDesktop;
 }
 
-void VekAppMobile::openUrl(const QUrl &url) { urlOpener()(url); }
+bool VekAppMobile::openUrl(const QUrl &url) { return urlOpener()(url); }
 
 QUrl VekAppMobile::rateAppUrl(bool android)
 {
@@ -212,15 +215,23 @@ QUrl VekAppMobile::rateAppUrl(bool android)
     return url;
 }
 
-QUrl VekAppMobile::googlePlayAppUrl()
+namespace {
+QUrl withPackageId(QUrl url)
 {
-    QUrl url;
-    url.setScheme(QStringLiteral("market"));
-    url.setPath(QStringLiteral("details"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("id"), Constants::GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID());
     url.setQuery(query);
     return url;
+}
+} // namespace
+
+QUrl VekAppMobile::googlePlayAppUrl() { return withPackageId(QUrl(QStringLiteral("market://details"))); }
+
+QUrl VekAppMobile::googlePlayWebUrl()
+{
+    return withPackageId(QUrl(
+        AppSettings::value(ANDROID_STORE_PAGE_SETTING, QStringLiteral("https://play.google.com/store/apps/details"))
+            .toString()));
 }
 
 void VekAppMobile::navigateToRateApp(const QString &target)
@@ -229,7 +240,12 @@ void VekAppMobile::navigateToRateApp(const QString &target)
     urlOpener()(rateAppUrl(DeviceMetricsHelper::isAndroid()));
 }
 
-void VekAppMobile::navigateToGooglePlayAppLink() { urlOpener()(googlePlayAppUrl()); }
+void VekAppMobile::navigateToGooglePlayAppLink()
+{
+    // Where nothing takes the store's own scheme, as on a desktop, its web page serves.
+    if (!urlOpener()(googlePlayAppUrl()))
+        urlOpener()(googlePlayWebUrl());
+}
 
 void VekAppMobile::toggleFullscreenMode() { isFullScreen() ? showNormal() : showFullScreen(); }
 

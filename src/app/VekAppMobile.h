@@ -59,11 +59,14 @@ public:
     int popupWidth() const { return width(); }
     int popupHeight() const { return height(); }
 
-    // Link opening; tests record the links instead.
-    static void setUrlOpener(std::function<void(const QUrl &)> opener);
-    static void openUrl(const QUrl &url);
+    // Link opening, true when something took the link; tests record the links instead.
+    static void setUrlOpener(std::function<bool(const QUrl &)> opener);
+    static bool openUrl(const QUrl &url);
     static QUrl rateAppUrl(bool android);
+    // "market://details?id=" and the package id.
     static QUrl googlePlayAppUrl();
+    // The store's web page of the package (a setting).
+    static QUrl googlePlayWebUrl();
 
     // Writes the profile and the saved term sets; the game does this as it
     // quits, so nothing changed in the run is lost.

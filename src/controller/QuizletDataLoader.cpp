@@ -5,6 +5,7 @@
 #include "utils/Utils.h"
 
 #include <QJsonObject>
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -134,14 +135,29 @@ std::shared_ptr<QuizletTermSet> QuizletDataLoader::processJSONQTS(const QJsonArr
     return set;
 }
 
+namespace {
+bool isUsableTerm(const QJsonValue &term)
+{
+    // The length of the text as sent, before its entities are decoded.
+    const qsizetype length = term.isString() ? term.toString().size() : 0;
+    return length >= QuizletDataLoader::MIN_TERM_LENGTH && length <= QuizletDataLoader::MAX_TERM_LENGTH;
+}
+} // namespace
+
 void QuizletDataLoader::fillTerms(TermSet &set, const QJsonValue &terms)
 {
-    for (const QJsonValue &value : terms.toArray()) {
+    const QJsonArray list = terms.toArray();
+    const auto usable = std::count_if(list.begin(), list.end(), [](const QJsonValue &value) {
+        return isUsableTerm(value.toObject().value(QLatin1String("term")));
+    });
+    if (usable > MAX_TERMS_COUNT) {
+        qCWarning(lcWebApi) << "set" << set.name() << "refused:" << usable << "terms, more than its ratings can hold";
+        return;
+    }
+    for (const QJsonValue &value : list) {
         const QJsonObject entry = value.toObject();
         const QJsonValue term = entry.value(QLatin1String("term"));
-        // The length of the text as sent, before its entities are decoded.
-        const qsizetype length = term.isString() ? term.toString().size() : 0;
-        if (length < MIN_TERM_LENGTH || length > MAX_TERM_LENGTH)
+        if (!isUsableTerm(term))
             continue;
         set.addWord(decoded(term), decoded(entry.value(QLatin1String("definition"))),
                     pictureAddress(entry.value(QLatin1String("image"))));

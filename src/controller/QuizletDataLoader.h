@@ -3,6 +3,7 @@
 #include "controller/QuizletSearchLoader.h"
 #include "model/HashMap.h"
 #include "model/QuizletTermSet.h"
+#include "model/ScoreSet.h"
 #include "platform/EventDispatcher.h"
 
 #include <QJsonArray>
@@ -30,6 +31,8 @@ public:
     // A term is kept when its raw text has this many characters, both inclusive.
     static constexpr int MIN_TERM_LENGTH = 2;
     static constexpr int MAX_TERM_LENGTH = 150;
+    // The most kept terms a set may have: one rating each must fit its score set.
+    static constexpr int MAX_TERMS_COUNT = ScoreSet::MAX_RATINGS;
 
     explicit QuizletDataLoader(QObject *parent = nullptr);
     ~QuizletDataLoader() override;
@@ -57,7 +60,8 @@ public:
 
     // Adds the terms of a set object's "terms" to `set`, in order: a term of
     // 2 to 150 raw characters is kept, its texts decoded. Only an http or
-    // https picture address is kept.
+    // https picture address is kept. A set of more than MAX_TERMS_COUNT such
+    // terms gets none, so that it is refused as a set with too few terms.
     static void fillTerms(TermSet &set, const QJsonValue &terms);
 
     // A set id of the service: a whole number from 1 to the 32-bit maximum.

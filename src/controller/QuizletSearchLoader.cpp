@@ -8,6 +8,7 @@ QuizletSearchLoader::QuizletSearchLoader(QUrl address, QObject *parent)
     : TextAssetLoader(std::move(address), parent)
 {
     setTransferTimeout(Quizlet::transferTimeoutMs());
+    setMaxReplyBytes(Quizlet::maxReplyBytes());
 }
 
 void QuizletSearchLoader::load()

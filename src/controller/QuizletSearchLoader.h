@@ -15,7 +15,7 @@ public:
     static inline const QString NO_RESULT = QStringLiteral("noResult");
     static constexpr int NO_RESULT_STATUS = 400;
 
-    // Takes the transfer timeout from the service's settings.
+    // Takes the transfer timeout and the reply limit from the service's settings.
     explicit QuizletSearchLoader(QUrl address, QObject *parent = nullptr);
 
     // The last HTTP status seen for the request; 0 before any.

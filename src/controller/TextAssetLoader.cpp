@@ -15,6 +15,11 @@ TextAssetLoader::TextAssetLoader(QUrl address, QObject *parent)
     : QObject(parent)
     , m_address(std::move(address))
 {
+    // The network layer's own timeout only catches a transfer that stops; a
+    // reply that trickles must end too.
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this,
+            [this] { refuse(QStringLiteral("took longer than %1 ms").arg(m_transferTimeoutMs)); });
 }
 
 TextAssetLoader::~TextAssetLoader() { dropReply(); }
@@ -49,11 +54,19 @@ void TextAssetLoader::load()
         return;
     }
 
-    QNetworkRequest request(m_address);
-    request.setTransferTimeout(m_transferTimeoutMs);
     qCDebug(lcWebApi) << "GET" << loggable(m_address);
-    m_reply = network().get(request);
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { reportStatus(m_reply); });
+    m_reply = network().get(QNetworkRequest(m_address));
+    // Reading pauses well past the limit, so the size check sees an endless
+    // reply before much more of it arrives.
+    m_reply->setReadBufferSize(2 * m_maxReplyBytes);
+    m_deadline.start(m_transferTimeoutMs);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        QPointer<TextAssetLoader> self(this);
+        reportStatus(m_reply);
+        if (self && m_reply)
+            checkSize(m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    connect(m_reply, &QNetworkReply::readyRead, this, [this] { checkSize(m_reply->bytesAvailable()); });
     connect(m_reply, &QNetworkReply::finished, this, &TextAssetLoader::onFinished);
 }
 
@@ -81,10 +94,26 @@ void TextAssetLoader::reportStatus(QNetworkReply *reply)
     onHttpStatus(*m_reportedStatus);
 }
 
+void TextAssetLoader::checkSize(qint64 bytes)
+{
+    if (bytes > m_maxReplyBytes)
+        refuse(QStringLiteral("reply over %1 bytes").arg(m_maxReplyBytes));
+}
+
+void TextAssetLoader::refuse(const QString &reason)
+{
+    if (!m_reply)
+        return;
+    qCWarning(lcWebApi).noquote() << "request to" << loggable(m_address) << "dropped:" << reason;
+    dropReply();
+    onTransportFailure();
+}
+
 void TextAssetLoader::onFinished()
 {
     QPointer<QNetworkReply> reply = m_reply;
     m_reply.clear();
+    m_deadline.stop();
     if (!reply)
         return;
     reply->deleteLater();
@@ -107,6 +136,7 @@ void TextAssetLoader::onFinished()
 
 void TextAssetLoader::dropReply()
 {
+    m_deadline.stop();
     if (!m_reply)
         return;
     QNetworkReply *reply = m_reply;

@@ -27,3 +27,10 @@ int Quizlet::transferTimeoutMs()
     const int ms = AppSettings::value(TRANSFER_TIMEOUT_SETTING, DEFAULT_TRANSFER_TIMEOUT_MS).toInt(&ok);
     return ok && ms > 0 ? ms : DEFAULT_TRANSFER_TIMEOUT_MS;
 }
+
+qint64 Quizlet::maxReplyBytes()
+{
+    bool ok = false;
+    const qint64 bytes = AppSettings::value(MAX_REPLY_BYTES_SETTING, DEFAULT_MAX_REPLY_BYTES).toLongLong(&ok);
+    return ok && bytes > 0 ? bytes : DEFAULT_MAX_REPLY_BYTES;
+}

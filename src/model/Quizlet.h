@@ -14,9 +14,12 @@ public:
     static inline const QString API_BASE_SETTING = QStringLiteral("quizlet/apiBase");
     static inline const QString CLIENT_ID_SETTING = QStringLiteral("quizlet/clientId");
     static inline const QString TRANSFER_TIMEOUT_SETTING = QStringLiteral("quizlet/transferTimeoutMs");
+    static inline const QString MAX_REPLY_BYTES_SETTING = QStringLiteral("quizlet/maxReplyBytes");
 
     static inline const QString DEFAULT_API_BASE = QStringLiteral("https://api.quizlet.com");
     static constexpr int DEFAULT_TRANSFER_TIMEOUT_MS = 30000;
+    // Far above any real set or search, far below what would strain memory.
+    static constexpr qint64 DEFAULT_MAX_REPLY_BYTES = 8 * 1024 * 1024;
 
     // The preview refuses fewer entries; saving needs more.
     static constexpr int MIN_TERMS_COUNT = 5;
@@ -26,6 +29,8 @@ public:
     static QString SET_QUERY_URL();
     // The set endpoint: the API address and "/2.0/sets".
     static QString SET_LOAD_URL();
-    // A request that makes no progress for this long ends as a transport failure.
+    // A request that has not ended this long after its start is a transport failure.
     static int transferTimeoutMs();
+    // A reply larger than this is a transport failure.
+    static qint64 maxReplyBytes();
 };

@@ -101,9 +101,10 @@ void Clock::advance(qint64 ms)
     m_now = target;
     runTweens(m_now);
     const auto listeners = m_advanceListeners;
-    for (const auto &[id, listener] : listeners) {
-        if (m_advanceListeners.count(id))
-            EventDispatcher::guarded(QStringLiteral("frame"), [&, now = m_now] { listener(now); });
+    for (const auto &entry : listeners) {
+        if (m_advanceListeners.count(entry.first))
+            EventDispatcher::guarded(QStringLiteral("frame"),
+                                     [&listener = entry.second, now = m_now] { listener(now); });
     }
 }
 

@@ -20,7 +20,8 @@ QueuedImageCache::QueuedImageCache(bool enableCaching, bool enableQueueing, int 
     , m_enableCaching(enableCaching)
     , m_enableQueueing(enableQueueing)
     , m_maxActiveRequests(std::max(1, maxActiveRequests))
-    , m_cache(std::max(0, maxCacheEntries))
+    , m_maxCacheEntries(std::max(0, maxCacheEntries))
+    , m_cache(DEFAULT_MAX_CACHE_BYTES)
 {
 }
 
@@ -45,7 +46,27 @@ void QueuedImageCache::setMaxActiveRequests(int count)
     startWaiting();
 }
 
-void QueuedImageCache::setMaxCacheEntries(int count) { m_cache.setMaxCost(std::max(0, count)); }
+void QueuedImageCache::setMaxCacheEntries(int count)
+{
+    m_maxCacheEntries = std::max(0, count);
+    m_cache.clear();
+}
+
+void QueuedImageCache::setMaxCacheBytes(qint64 bytes)
+{
+    m_cache.clear();
+    m_cache.setMaxCost(std::max<qint64>(0, bytes));
+}
+
+void QueuedImageCache::setMaxDecodedSide(int side) { m_maxDecodedSide = std::clamp(side, 1, MAX_DECODED_SIDE); }
+
+qint64 QueuedImageCache::cacheBytes() const
+{
+    qint64 bytes = 0;
+    for (const QString &address : m_cache.keys())
+        bytes += m_cache.object(address)->sizeInBytes();
+    return bytes;
+}
 
 void QueuedImageCache::loadImage(const QString &address)
 {
@@ -126,8 +147,20 @@ void QueuedImageCache::startDownload(const QString &address)
     QNetworkRequest request{QUrl(address)};
     request.setTransferTimeout(m_transferTimeoutMs);
     QNetworkReply *reply = m_network.get(request);
+    reply->setReadBufferSize(2 * m_maxReplyBytes);
     m_active.insert(reply, address);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onReplyFinished(reply); });
+    // Aborting ends the reply with an error, which reports the failure. The
+    // network layer's timeout only catches a stalled transfer, not a trickle.
+    QTimer::singleShot(m_transferTimeoutMs, reply, [reply] { reply->abort(); });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_maxReplyBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        if (reply->bytesAvailable() > m_maxReplyBytes)
+            reply->abort();
+    });
 }
 
 void QueuedImageCache::onReplyFinished(QNetworkReply *reply)
@@ -140,8 +173,8 @@ void QueuedImageCache::onReplyFinished(QNetworkReply *reply)
 
     if (reply->error() != QNetworkReply::NoError) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QString reason = status ? QStringLiteral("HTTP status %1").arg(status)
-                                      : QStringLiteral("transfer failed (%1)").arg(int(reply->error()));
+        const QString reason = status >= 400 ? QStringLiteral("HTTP status %1").arg(status)
+                                           : QStringLiteral("transfer failed (%1)").arg(int(reply->error()));
         fail(address, reason);
         return;
     }
@@ -153,12 +186,7 @@ void QueuedImageCache::onReplyFinished(QNetworkReply *reply)
     QByteArray bytes = reply->readAll();
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        fail(address, QStringLiteral("not a readable picture: %1").arg(reader.errorString()));
-        return;
-    }
-    succeed(address, image);
+    decode(address, reader);
 }
 
 void QueuedImageCache::readLocalFile(const QString &address)
@@ -169,6 +197,19 @@ void QueuedImageCache::readLocalFile(const QString &address)
         return;
     }
     QImageReader reader(path);
+    decode(address, reader);
+}
+
+void QueuedImageCache::decode(const QString &address, QImageReader &reader)
+{
+    // The header alone tells the size: a huge picture is refused unread.
+    const QSize size = reader.size();
+    if (qint64(size.width()) * size.height() > MAX_PICTURE_PIXELS) {
+        fail(address, QStringLiteral("picture of %1 × %2 pixels is too large").arg(size.width()).arg(size.height()));
+        return;
+    }
+    if (size.width() > m_maxDecodedSide || size.height() > m_maxDecodedSide)
+        reader.setScaledSize(size.scaled(m_maxDecodedSide, m_maxDecodedSide, Qt::KeepAspectRatio));
     const QImage image = reader.read();
     if (image.isNull()) {
         fail(address, QStringLiteral("not a readable picture: %1").arg(reader.errorString()));
@@ -180,8 +221,11 @@ void QueuedImageCache::readLocalFile(const QString &address)
 void QueuedImageCache::succeed(const QString &address, const QImage &image)
 {
     m_pending.remove(address);
-    if (m_enableCaching)
-        m_cache.insert(address, new QImage(image));
+    if (m_enableCaching && m_maxCacheEntries > 0) {
+        // The share keeps the count within its bound while the cost keeps the bytes in theirs.
+        const qint64 share = (m_cache.maxCost() + m_maxCacheEntries - 1) / m_maxCacheEntries;
+        m_cache.insert(address, new QImage(image), std::max(share, image.sizeInBytes()));
+    }
     emit imageLoaded(address, image);
 }
 

@@ -49,13 +49,17 @@ void ViewNavigator::uncover(Entry &entry)
     entry.view->markAdded();
 }
 
+QPixmap ViewNavigator::grabBefore()
+{
+    return m_animated && !m_stack.empty() && isVisible() ? grab() : QPixmap();
+}
+
 void ViewNavigator::pushView(ViewFactory factory, const QVariantMap &data, int popBefore)
 {
-    const QPixmap before = m_animated && !m_stack.empty() && isVisible() ? grab() : QPixmap();
-    for (; popBefore > 0 && !m_stack.empty(); --popBefore) {
-        discard(m_stack.back());
-        m_stack.pop_back();
-    }
+    for (; popBefore > 0; --popBefore)
+        dropTopView();
+    const QPixmap before = m_runBefore.value_or(grabBefore());
+    m_runBefore.reset();
     if (!m_stack.empty())
         cover(m_stack.back());
     m_stack.push_back(Entry{std::move(factory), data, nullptr});
@@ -67,13 +71,27 @@ void ViewNavigator::popView() { popViews(1); }
 
 void ViewNavigator::popViews(int count)
 {
-    if (m_stack.empty() || count <= 0)
+    for (; count > 0; --count)
+        dropTopView();
+    showTop();
+}
+
+void ViewNavigator::dropTopView()
+{
+    if (m_stack.empty())
         return;
-    const QPixmap before = m_animated && isVisible() ? grab() : QPixmap();
-    for (; count > 0 && !m_stack.empty(); --count) {
-        discard(m_stack.back());
-        m_stack.pop_back();
-    }
+    if (!m_runBefore)
+        m_runBefore = grabBefore();
+    discard(m_stack.back());
+    m_stack.pop_back();
+}
+
+void ViewNavigator::showTop()
+{
+    if (!m_runBefore)
+        return;
+    const QPixmap before = *m_runBefore;
+    m_runBefore.reset();
     if (!m_stack.empty())
         uncover(m_stack.back());
     beginTransition(before, false);

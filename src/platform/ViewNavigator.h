@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStackedWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -28,6 +29,11 @@ public:
     // Pops `popBefore` views first; the ones in between are never shown.
     void pushView(ViewFactory factory, const QVariantMap &data = {}, int popBefore = 0);
     void popView();
+    // Takes the top view off without showing the one below: a run of these
+    // ends with a push, which shows only the new screen, or with showTop().
+    void dropTopView();
+    // Shows the view that a run of drops left on top; nothing without one.
+    void showTop();
     // Pops `count` views at once: only the one left on top is shown again.
     void popViews(int count);
     void popToFirstView();
@@ -59,6 +65,7 @@ private:
     void uncover(Entry &entry);
     void discard(Entry &entry);
     void beginTransition(const QPixmap &before, bool forward);
+    QPixmap grabBefore();
 
     Clock &m_clock;
     std::vector<Entry> m_stack;
@@ -66,4 +73,6 @@ private:
     Clock::CallId m_slide = 0;
     QLabel *m_overlay = nullptr;
     bool m_animated = true;
+    // The picture from before the first drop of a run still to be shown.
+    std::optional<QPixmap> m_runBefore;
 };

@@ -111,7 +111,7 @@ void ApplicationViewPresentationModel::inject(Injector &injector)
 void ApplicationViewPresentationModel::initPresentationModel()
 {
     loadApplicationState();
-    qCDebug(lcViewsPresenter).noquote() << "app initialized:" << sinceStart() << "ms";
+    qCDebug(lcViewsPresenter).noquote() << QStringLiteral("app initialized: %1ms").arg(sinceStart());
     if (view) {
         view->model = this;
         view->onModelInit();
@@ -162,30 +162,36 @@ void ApplicationViewPresentationModel::changeView(ChangeViewEvent &event, bool s
                                               << ": the active screen takes no model";
         return;
     }
-    const int pops = popPreviousViews(event);
+    popPreviousViews(event);
     if (descriptor.model)
-        lauchViewByDescriptor(descriptor, event.data, swap, pops);
+        lauchViewByDescriptor(descriptor, event.data, swap);
     else
-        m_navigator->pushView(descriptor.screen, ViewWithPresenter::payload(nullptr, event.data), pops);
+        m_navigator->pushView(descriptor.screen, ViewWithPresenter::payload(nullptr, event.data));
 }
 
 void ApplicationViewPresentationModel::popView(ChangeViewEvent &event)
 {
-    const int pops = popPreviousViews(event);
-    m_navigator->popViews(event.popToFirstView ? pops : pops + 1);
+    popPreviousViews(event);
+    if (!event.popToFirstView)
+        popViewProcessing();
+    m_navigator->showTop();
 }
 
-int ApplicationViewPresentationModel::popPreviousViews(ChangeViewEvent &event)
+void ApplicationViewPresentationModel::popPreviousViews(ChangeViewEvent &event)
 {
-    if (event.popToFirstView)
-        return std::max(0, m_navigator->length() - POP_TO_FIRST_VIEW_OFFSET);
-    const int pops = std::max(0, int(event.popViewsNumberBeforeChange));
-    event.popViewsNumberBeforeChange = 0;
-    return pops;
+    if (event.popToFirstView) {
+        for (int n = m_navigator->length() - POP_TO_FIRST_VIEW_OFFSET; n > 0; --n)
+            popViewProcessing();
+        return;
+    }
+    for (; event.popViewsNumberBeforeChange > 0; --event.popViewsNumberBeforeChange)
+        popViewProcessing();
 }
+
+void ApplicationViewPresentationModel::popViewProcessing() { m_navigator->dropTopView(); }
 
 void ApplicationViewPresentationModel::lauchViewByDescriptor(const ViewDescriptor &descriptor, const QVariant &data,
-                                                             bool swap, int popBefore)
+                                                             bool swap)
 {
     const ModelClass cls = descriptor.model();
     auto cached = m_models.find(cls.name);
@@ -200,11 +206,11 @@ void ApplicationViewPresentationModel::lauchViewByDescriptor(const ViewDescripto
         presenter->setModelData(data);
     const QVariantMap payload = ViewWithPresenter::payload(presenter, data, presenter->viewData().value_or(QVariantMap()));
     if (swap) {
-        m_navigator->popViews(popBefore);
+        m_navigator->showTop();
         if (auto *screen = dynamic_cast<ViewWithPresenter *>(m_navigator->activeView()))
             screen->changeModel(payload);
     } else {
-        m_navigator->pushView(descriptor.screen, payload, popBefore);
+        m_navigator->pushView(descriptor.screen, payload);
     }
 }
 
@@ -216,7 +222,7 @@ PresentationModelBase *ApplicationViewPresentationModel::cachedModel(const QStri
 
 void ApplicationViewPresentationModel::loadApplicationState()
 {
-    qCInfo(lcViewsPresenter).noquote() << "loadApplicationState() started:" << sinceStart() << "ms";
+    qCInfo(lcViewsPresenter).noquote() << QStringLiteral("loadApplicationState() started: %1ms").arg(sinceStart());
     PersistenceEvent load(PersistenceEvent::LOAD_APPLICATION_STATE);
     m_bus->dispatchEvent(load);
 }

@@ -52,10 +52,13 @@ public:
     void changeView(ChangeViewEvent &event, bool swap = false);
     void changeModel(ChangeViewEvent &event) { changeView(event, true); }
     void popView(ChangeViewEvent &event);
-    // The pops a request asks for before its change, counting the event's
-    // field down; the navigator makes them together with the change.
-    int popPreviousViews(ChangeViewEvent &event);
-    void lauchViewByDescriptor(const ViewDescriptor &descriptor, const QVariant &data, bool swap, int popBefore = 0);
+    // Makes the pops a request asks for before its change, one by one,
+    // counting the event's field down; the view left on top is shown only
+    // by the change that follows.
+    void popPreviousViews(ChangeViewEvent &event);
+    // One pop on the navigator.
+    void popViewProcessing();
+    void lauchViewByDescriptor(const ViewDescriptor &descriptor, const QVariant &data, bool swap);
 
     void loadApplicationState();
     void saveApplicationState();

@@ -25,6 +25,7 @@
 #include "views_presenter/PresentationModelBase.h"
 
 #include <QCheckBox>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
@@ -55,6 +56,25 @@ private Q_SLOTS:
         QCOMPARE(started.nav().length(), 2);
         QCOMPARE(started.activeClass(), QStringLiteral("MainListsView"));
         QCOMPARE(started.app->profile().settings().applicationLaunchCount(), 1);
+    }
+
+    void startUpLinesGiveTheirTimesInMilliseconds()
+    {
+        static QStringList lines;
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("tallow.*=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { lines << message; });
+        {
+            StartedApp started(true);
+        }
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        for (const char *text :
+             {"Loading view creationCompleted", "loadApplicationState\\(\\) started", "app initialized"}) {
+            const QRegularExpression line(QStringLiteral("^%1: \\d+ms$").arg(QLatin1String(text)));
+            QVERIFY2(!lines.filter(line).isEmpty(), text);
+        }
     }
 
     void tickedTutorialGoesStraightHome()
@@ -150,6 +170,30 @@ private Q_SLOTS:
         QCOMPARE(started.nav().length(), 2);
     }
 
+    // The model is given its data only once the pops of the request are made.
+    void popsAreMadeBeforeTheModelGetsItsData()
+    {
+        StartedApp started(true);
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, "LoadingView"));
+        QCOMPARE(started.nav().length(), 3);
+        // The intro's model says when its data is not a board: that line marks the moment.
+        static ViewNavigator *navigator = nullptr;
+        static int lengthWhenGiven = -1;
+        navigator = &started.nav();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
+                                                                    const QString &message) {
+            if (message.contains(QLatin1String("no board model")))
+                lengthWhenGiven = navigator->length();
+        });
+        ChangeViewEvent intro(ChangeViewEvent::CHANGE_VIEW, Constants::GameIntroStateName, 42, 1);
+        started.mediator().changeView(intro);
+        qInstallMessageHandler(previous);
+        QCOMPARE(lengthWhenGiven, 2);
+        QCOMPARE(intro.popViewsNumberBeforeChange, 0);
+        QCOMPARE(started.nav().length(), 3);
+        QCOMPARE(started.activeClass(), QStringLiteral("GameView"));
+    }
+
     void modelHooksRunInOrderAndAfterTransitionComesLater()
     {
         StartedApp started(true);
@@ -237,7 +281,10 @@ private Q_SLOTS:
     {
         StartedApp started(true);
         QList<QUrl> opened;
-        VekAppMobile::setUrlOpener([&](const QUrl &url) { opened << url; });
+        VekAppMobile::setUrlOpener([&](const QUrl &url) {
+            opened << url;
+            return true;
+        });
         started.app->checkRateBoxConditions();
         QVERIFY(started.app->rateBoxPrompt()->isOpen());
         QVERIFY(started.app->profile().settings().wasRateBoxPromptShown());
@@ -246,10 +293,27 @@ private Q_SLOTS:
         QCOMPARE(opened.first().scheme(), QStringLiteral("itms-apps"));
         QVERIFY(opened.first().path().startsWith("/app/id"));
         started.app->navigateToGooglePlayAppLink();
-        QCOMPARE(opened.last().toString(), QStringLiteral("market:details?id=") + Constants::GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID());
+        QCOMPARE(opened.last().toString(),
+                 QStringLiteral("market://details?id=") + Constants::GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID());
         started.app->checkRateBoxConditions();
         QVERIFY(!started.app->rateBoxPrompt()->isOpen());
         VekAppMobile::setUrlOpener({});
+    }
+
+    // A desktop has no handler for the store's scheme: the store's web page opens.
+    void googlePlayLinkFallsBackToTheWebPage()
+    {
+        StartedApp started(true);
+        QList<QUrl> opened;
+        VekAppMobile::setUrlOpener([&](const QUrl &url) {
+            opened << url;
+            return url.scheme() != QLatin1String("market");
+        });
+        started.app->navigateToGooglePlayAppLink();
+        VekAppMobile::setUrlOpener({});
+        const QString id = Constants::GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID();
+        QCOMPARE(opened, (QList<QUrl>{QUrl("market://details?id=" + id),
+                                      QUrl("https://play.google.com/store/apps/details?id=" + id)}));
     }
 
     void boardHeight_data()

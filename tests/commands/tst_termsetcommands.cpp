@@ -9,6 +9,7 @@
 #include "model/Quizlet.h"
 #include "model/QuizletSetData.h"
 #include "model/QuizletTermSet.h"
+#include "model/ScoreSet.h"
 #include "model/TermEntry.h"
 #include "platform/AppSettings.h"
 #include "support/TestHttpServer.h"
@@ -109,6 +110,35 @@ private Q_SLOTS:
         QCOMPARE(saved[0]->quizletID(), 11);
         QCOMPARE(saved[1]->entries().length(), 6);
         QCOMPARE(saved[0]->entries().values().first()->score(), 2);
+    }
+
+    // A set with more terms than its ratings can hold is refused like a set
+    // with too few, and the profile can still be saved afterwards.
+    void savingRefusesASetOverWhatItsRatingsHold()
+    {
+        QJsonObject huge = setObject(14, 0);
+        QJsonArray terms;
+        for (int i = 0; i <= ScoreSet::MAX_RATINGS; ++i)
+            terms.append(QJsonObject{{"term", "go on"}, {"definition", "continue"}});
+        huge.insert("terms", terms);
+        m_server->route("/2.0/sets", [huge](const TestHttpServer::Request &) {
+            return TestHttpServer::Response::json(QJsonDocument(QJsonArray{setObject(11, 25), huge}).toJson());
+        });
+        QuizletLoaderEvent save(QuizletLoaderEvent::SAVE_REMOTE_SETS);
+        save.setsToSave =
+            std::make_shared<QList<std::shared_ptr<QuizletTermSet>>>(QList{searchResult(11), searchResult(14)});
+        bus().dispatchEvent(save);
+        QTRY_VERIFY(m_sent.contains("ChangeViewEvent.POP_VIEW  0 first"));
+
+        QCOMPARE(m_sent, (QStringList{"ApplicationEvent.SHOW_TERM_SET_DETAILS_ERROR_POPUP",
+                                      "ChangeViewEvent.POP_VIEW  0 first"}));
+        GameController &controller = m_context->injector().getInstance<GameController>();
+        QVERIFY(controller.excludedRemoteTermSets().contains(14));
+        QVERIFY(ProfileDataManager::instance().save());
+        ProfileDataManager::resetForTests();
+        ProfileDataManager::instance().load();
+        QVERIFY(ProfileDataManager::instance().currentProfile().scoreSets().ContainsKey(11));
+        QVERIFY(!ProfileDataManager::instance().currentProfile().scoreSets().ContainsKey(14));
     }
 
     void failedSaveChangesNothing()

@@ -84,6 +84,8 @@ private Q_SLOTS:
     void setIdsJoinedInQueueOrder();
     void replyOutcomes_data();
     void replyOutcomes();
+    void oversizeReplyIsDroppedUnread_data();
+    void oversizeReplyIsDroppedUnread();
     void statusNoResultThenStallReportsOnce();
     void textLoaderKeepsAnyReply();
     void searchListsUsableResults();
@@ -94,6 +96,8 @@ private Q_SLOTS:
     void termFilter_data();
     void termFilter();
     void keptTermsAreNumberedInOrder();
+    void setOverWhatItsRatingsHoldGetsNoTerms_data();
+    void setOverWhatItsRatingsHoldGetsNoTerms();
     void processJSONQTSBuildsASavedSet();
     void processJSONQTSRefusesNonSets();
     void loaderMayBeDroppedFromItsOwnEvent_data();
@@ -224,6 +228,7 @@ void TestWebApi::replyOutcomes_data()
                                           << complete;
     QTest::newRow("no answer") << QStringLiteral("never") << 0 << QByteArray() << failed << loadFailed;
     QTest::newRow("dropped connection") << QStringLiteral("drop") << 0 << QByteArray() << failed << loadFailed;
+    QTest::newRow("trickling reply") << QStringLiteral("trickle") << 0 << QByteArray() << failed << loadFailed;
 }
 
 // Each reply ends a search and a download with exactly one outcome; a failed
@@ -242,6 +247,11 @@ void TestWebApi::replyOutcomes()
     } else if (serve == QLatin1String("drop")) {
         m_server->routeDropsConnection(kSearchPath);
         m_server->routeDropsConnection(kSetsPath);
+    } else if (serve == QLatin1String("trickle")) {
+        // A byte every 20 ms never stalls, but would take 20 s in all.
+        const TestHttpServer::Stream trickle{1000, 1, 20};
+        m_server->routeStreams(kSearchPath, trickle);
+        m_server->routeStreams(kSetsPath, trickle);
     } else {
         answerBoth(TestHttpServer::Response::json(body, status));
     }
@@ -266,6 +276,43 @@ void TestWebApi::replyOutcomes()
     QVERIFY(results->isEmpty());
     QCOMPARE(queued->name(), QStringLiteral("Search header"));
     QCOMPARE(termsOf(*queued), QStringList{QStringLiteral("kept")});
+}
+
+void TestWebApi::oversizeReplyIsDroppedUnread_data()
+{
+    QTest::addColumn<bool>("declareLength");
+    QTest::newRow("length declared") << true;
+    QTest::newRow("length not declared") << false;
+}
+
+// A reply over the limit fails as soon as it is seen to be, and the rest of
+// it is never read.
+void TestWebApi::oversizeReplyIsDroppedUnread()
+{
+    QFETCH(bool, declareLength);
+    constexpr qint64 limit = 1024 * 1024;
+    constexpr qint64 body = 64 * limit;
+    AppSettings::setOverride(Quizlet::MAX_REPLY_BYTES_SETTING, limit);
+    TestHttpServer::Stream huge;
+    huge.bodyBytes = body;
+    huge.declareLength = declareLength;
+    m_server->routeStreams(kSearchPath, huge);
+    m_server->routeStreams(kSetsPath, huge);
+
+    QuizletSearchManager manager;
+    EventLog searchLog(manager, {QuizletSearchManager::SEARCH_RETURNED, QuizletSearchManager::SEARCH_ERROR,
+                                 QuizletSearchManager::SEARCH_NORESULT});
+    manager.getSetsForTerm(QStringLiteral("verbs"));
+    QuizletDataLoader loader;
+    loader.queueSetToLoad(searchResult(9, QStringLiteral("Search header")));
+    EventLog loadLog(loader, {QuizletDataLoader::COMPLETE, QuizletDataLoader::LOAD_FAILED});
+    loader.load();
+
+    QTRY_VERIFY(!searchLog.sent.isEmpty() && !loadLog.sent.isEmpty());
+    QCOMPARE(searchLog.sent, QStringList{QuizletSearchManager::SEARCH_ERROR});
+    QCOMPARE(loadLog.sent, QStringList{QuizletDataLoader::LOAD_FAILED});
+    QTest::qWait(100);
+    QVERIFY2(m_server->streamedBytes() < body / 4, qPrintable(QString::number(m_server->streamedBytes())));
 }
 
 // A 400 is reported as soon as it is seen; the request then stalls and times
@@ -544,6 +591,34 @@ void TestWebApi::keptTermsAreNumberedInOrder()
     // A "terms" that is no list adds nothing.
     QuizletDataLoader::fillTerms(set, QJsonObject{{"term", "three"}});
     QCOMPARE(set.entries().length(), 2);
+}
+
+void TestWebApi::setOverWhatItsRatingsHoldGetsNoTerms_data()
+{
+    QTest::addColumn<int>("usable");
+    QTest::addColumn<int>("unusable");
+    QTest::addColumn<int>("kept");
+    const int most = QuizletDataLoader::MAX_TERMS_COUNT;
+    QTest::newRow("as many as a score set holds") << most << 0 << most;
+    QTest::newRow("one more") << most + 1 << 0 << 0;
+    QTest::newRow("dropped terms do not count") << most << 10 << most;
+}
+
+// A set's every kept term gets a rating; a set with more terms than a score
+// set holds would make every later profile save fail, so it keeps none.
+void TestWebApi::setOverWhatItsRatingsHoldGetsNoTerms()
+{
+    QFETCH(int, usable);
+    QFETCH(int, unusable);
+    QFETCH(int, kept);
+    QJsonArray terms;
+    for (int i = 0; i < usable; ++i)
+        terms.append(QJsonObject{{"term", "go on"}, {"definition", "continue"}});
+    for (int i = 0; i < unusable; ++i)
+        terms.append(QJsonObject{{"term", "x"}});
+    QuizletTermSet set;
+    QuizletDataLoader::fillTerms(set, terms);
+    QCOMPARE(set.entries().length(), kept);
 }
 
 void TestWebApi::processJSONQTSBuildsASavedSet()

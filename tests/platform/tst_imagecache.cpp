@@ -19,6 +19,18 @@ QByteArray pngOf(const QColor &colour, const QSize &size = QSize(6, 4))
     return bytes;
 }
 
+// A large picture that is small on the wire: one bit a pixel, all alike.
+QByteArray hugePng(const QSize &size)
+{
+    QImage image(size, QImage::Format_Mono);
+    image.fill(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 TestHttpServer::Response picture(const QColor &colour)
 {
     return TestHttpServer::Response::bytes(pngOf(colour), "image/png");
@@ -101,6 +113,7 @@ private slots:
         QTest::newRow("server error") << QStringLiteral("/error.png") << QStringLiteral("500");
         QTest::newRow("never answers") << QStringLiteral("/silent.png") << QStringLiteral("transfer failed");
         QTest::newRow("drops the connection") << QStringLiteral("/dropped.png") << QStringLiteral("transfer failed");
+        QTest::newRow("trickles") << QStringLiteral("/trickle.png") << QStringLiteral("transfer failed");
     }
 
     void failuresAreReportedAndNotKept()
@@ -118,6 +131,8 @@ private slots:
         });
         m_server->routeNeverAnswers(QStringLiteral("/silent.png"));
         m_server->routeDropsConnection(QStringLiteral("/dropped.png"));
+        // A byte every 20 ms never stalls, but would take 20 s in all.
+        m_server->routeStreams(QStringLiteral("/trickle.png"), TestHttpServer::Stream{1000, 1, 20, true, "image/png"});
 
         auto cache = makeCache();
         QSignalSpy loaded(cache.get(), &QueuedImageCache::imageLoaded);
@@ -315,6 +330,84 @@ private slots:
         QTRY_COMPARE(failed.count(), 1);
         QCOMPARE(loaded.count(), 0);
         QFile::remove(outside);
+    }
+
+    void largePicturesAreDecodedSmall_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("maxSide");
+        QTest::addColumn<QSize>("decoded");
+        const int most = QueuedImageCache::MAX_DECODED_SIDE;
+        QTest::newRow("5600 square") << QSize(5600, 5600) << most << QSize(most, most);
+        QTest::newRow("wide, shape kept") << QSize(5600, 2800) << most << QSize(most, most / 2);
+        QTest::newRow("shown small") << QSize(5600, 2800) << 300 << QSize(300, 150);
+        QTest::newRow("already small") << QSize(200, 100) << 300 << QSize(200, 100);
+        QTest::newRow("never over the most") << QSize(5000, 100) << 9000 << QSize(most, 40);
+    }
+
+    void largePicturesAreDecodedSmall()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, maxSide);
+        QFETCH(QSize, decoded);
+        const QByteArray png = hugePng(size);
+        m_server->route(QStringLiteral("/large.png"),
+                        [png](const auto &) { return TestHttpServer::Response::bytes(png, "image/png"); });
+        auto cache = makeCache();
+        cache->setMaxDecodedSide(maxSide);
+        QSignalSpy loaded(cache.get(), &QueuedImageCache::imageLoaded);
+        cache->loadImage(address(QStringLiteral("/large.png")));
+        QTRY_COMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.at(0).at(1).value<QImage>().size(), decoded);
+    }
+
+    // The header gives the size: the picture is refused before it is decoded.
+    void hugePicturesAreRefused()
+    {
+        const QByteArray png = hugePng(QSize(8000, 8000));
+        m_server->route(QStringLiteral("/huge.png"),
+                        [png](const auto &) { return TestHttpServer::Response::bytes(png, "image/png"); });
+        auto cache = makeCache();
+        QSignalSpy failed(cache.get(), &QueuedImageCache::imageFailed);
+        cache->loadImage(address(QStringLiteral("/huge.png")));
+        QTRY_COMPARE(failed.count(), 1);
+        QVERIFY2(failed.at(0).at(1).toString().contains(QStringLiteral("too large")),
+                 qPrintable(failed.at(0).at(1).toString()));
+    }
+
+    void oversizeRepliesAreRefused()
+    {
+        TestHttpServer::Stream huge;
+        huge.bodyBytes = 64 * 1024 * 1024;
+        huge.contentType = "image/png";
+        m_server->routeStreams(QStringLiteral("/endless.png"), huge);
+        auto cache = makeCache();
+        cache->setMaxReplyBytes(1024 * 1024);
+        QSignalSpy failed(cache.get(), &QueuedImageCache::imageFailed);
+        cache->loadImage(address(QStringLiteral("/endless.png")));
+        QTRY_COMPARE(failed.count(), 1);
+        QTest::qWait(100);
+        QVERIFY(m_server->streamedBytes() < huge.bodyBytes / 4);
+    }
+
+    void keptPicturesStayWithinTheByteBudget()
+    {
+        // 500 × 500 at 4 bytes a pixel: a megabyte each once decoded.
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray png = pngOf(QColor(i * 60, 0, 0), QSize(500, 500));
+            m_server->route(QStringLiteral("/mb%1.png").arg(i),
+                            [png](const auto &) { return TestHttpServer::Response::bytes(png, "image/png"); });
+        }
+        auto cache = makeCache(20, 1000);
+        cache->setMaxCacheBytes(qint64(2.5 * 1024 * 1024));
+        QSignalSpy loaded(cache.get(), &QueuedImageCache::imageLoaded);
+        for (int i = 0; i < 4; ++i) {
+            cache->loadImage(address(QStringLiteral("/mb%1.png").arg(i)));
+            QTRY_COMPARE(loaded.count(), i + 1);
+        }
+        QCOMPARE(cache->cacheEntryCount(), 2);
+        QVERIFY(cache->cacheBytes() <= cache->maxCacheBytes());
+        QVERIFY(!cache->getCacheEntry(address(QStringLiteral("/mb3.png"))).isNull());
     }
 
     void destroyingTheCacheWhileLoadingReportsNothing()

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -133,6 +134,11 @@ void TestHttpServer::routeDropsConnection(const QString &path)
     m_routes.insert(path, Route{Kind::DropConnection, {}});
 }
 
+void TestHttpServer::routeStreams(const QString &path, const Stream &stream)
+{
+    m_routes.insert(path, Route{Kind::Streams, {}, stream});
+}
+
 int TestHttpServer::requestCount(const QString &path) const
 {
     return int(std::count_if(m_requests.cbegin(), m_requests.cend(),
@@ -245,6 +251,10 @@ void TestHttpServer::answer(QTcpSocket *socket, const Request &request, bool kee
     } else if (it->kind == Kind::NeverAnswer) {
         socket->setProperty(kStalledProperty, true);
         return;
+    } else if (it->kind == Kind::Streams) {
+        socket->setProperty(kStalledProperty, true);
+        startStream(socket, it->stream);
+        return;
     } else if (it->kind == Kind::DropConnection) {
         socket->setProperty(kStalledProperty, true);
         socket->abort();
@@ -254,6 +264,39 @@ void TestHttpServer::answer(QTcpSocket *socket, const Request &request, bool kee
     }
     if (!keepAlive)
         socket->disconnectFromHost();
+}
+
+void TestHttpServer::startStream(QTcpSocket *socket, const Stream &stream)
+{
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: " + stream.contentType + "\r\n";
+    if (stream.declareLength)
+        head += "Content-Length: " + QByteArray::number(stream.bodyBytes) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head);
+
+    // Bounded by the body's length; ends early when the client goes.
+    auto left = std::make_shared<qint64>(stream.bodyBytes);
+    auto writeNext = [this, socket, left, stream] {
+        if (*left <= 0 || socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        const qint64 size = std::min(*left, stream.chunkBytes);
+        socket->write(QByteArray(size, ' '));
+        *left -= size;
+        m_streamedBytes += size;
+        if (*left == 0)
+            socket->disconnectFromHost();
+    };
+    if (stream.intervalMs > 0) {
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, writeNext);
+        timer->start(stream.intervalMs);
+    } else {
+        connect(socket, &QTcpSocket::bytesWritten, socket, [socket, writeNext] {
+            if (socket->bytesToWrite() == 0)
+                writeNext();
+        });
+        writeNext();
+    }
 }
 
 void TestHttpServer::writeResponse(QTcpSocket *socket, const Response &response, bool keepAlive)

@@ -55,6 +55,18 @@ public:
 
     using Handler = std::function<Response(const Request &)>;
 
+    // A body written piece by piece: `bodyBytes` of filler, `chunkBytes` at a
+    // time, every `intervalMs`, or as fast as the client reads when that is 0.
+    // Its length is declared in Content-Length unless `declareLength` is off.
+    struct Stream
+    {
+        qint64 bodyBytes = 0;
+        qint64 chunkBytes = 64 * 1024;
+        int intervalMs = 0;
+        bool declareLength = true;
+        QByteArray contentType = "application/json";
+    };
+
     explicit TestHttpServer(QObject *parent = nullptr);
     ~TestHttpServer() override;
 
@@ -69,6 +81,10 @@ public:
     void routeNeverAnswers(const QString &path);
     // The request is read and counted, then the connection is closed without an answer.
     void routeDropsConnection(const QString &path);
+    // Answers 200 and streams the body until it is all written or the client goes.
+    void routeStreams(const QString &path, const Stream &stream);
+    // Body bytes that streamed routes have handed to the connection so far.
+    qint64 streamedBytes() const { return m_streamedBytes; }
 
     int requestCount() const { return m_requests.size(); }
     int requestCount(const QString &path) const;
@@ -80,20 +96,23 @@ signals:
     void requestReceived(const TestHttpServer::Request &request);
 
 private:
-    enum class Kind { Answer, NeverAnswer, DropConnection };
+    enum class Kind { Answer, NeverAnswer, DropConnection, Streams };
     struct Route
     {
         Kind kind = Kind::Answer;
         Handler handler;
+        Stream stream;
     };
 
     void onNewConnection();
     void readFrom(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Request &request, bool keepAlive);
     static void writeResponse(QTcpSocket *socket, const Response &response, bool keepAlive);
+    void startStream(QTcpSocket *socket, const Stream &stream);
 
     QTcpServer m_server;
     QHash<QString, Route> m_routes;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<Request> m_requests;
+    qint64 m_streamedBytes = 0;
 };

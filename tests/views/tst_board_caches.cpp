@@ -4,6 +4,7 @@
 #include "views/BoardTestArt.h"
 #include "views/board/BitmapTextureCache.h"
 #include "views/board/CoinLetterCache.h"
+#include "views/board/ZaviruDorIroz3O.h"
 
 #include <QtTest>
 
@@ -167,6 +168,86 @@ private slots:
         // Area grows with the square of the 1.2 scale.
         QVERIFY2(letters > mFresh * 1.3 && letters < mFresh * 1.6,
                  qPrintable(QStringLiteral("%1 vs %2").arg(letters).arg(mFresh)));
+    }
+
+    void labelFit_data()
+    {
+        QTest::addColumn<QSizeF>("bounds");
+        QTest::addColumn<qreal>("coinWidth");
+        QTest::addColumn<qreal>("uiScale");
+        QTest::addColumn<bool>("words");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QPoint>("offset");
+        const qreal outline150 = CoinLetterCache::outlineScale(QSize(150, 150));
+        const qreal outline400 = CoinLetterCache::outlineScale(QSize(400, 150));
+        QTest::newRow("by width, 320 dpi") << QSizeF(400, 150) << 199.0 << 2.0 << true << 0.4975 << QPoint(28, 90);
+        QTest::newRow("by height, 320 dpi") << QSizeF(150, 150) << 199.0 << 2.0 << true << 0.7384 << QPoint(72, 72);
+        // The density step would double the label; the coin's width caps it.
+        QTest::newRow("by width, 160 dpi") << QSizeF(400, 150) << 199.0 << 1.0 << true << 0.4975 << QPoint(28, 90);
+        QTest::newRow("single letter, 240 dpi")
+            << QSizeF(60, 150) << 120.0 << 1.5 << false << 120.0 * 85 / 168 * 1.1 / 150 * 4 / 3 * 1.2
+            << QPoint(106, 74);
+        // On a coin wider than the texture the outline caps it.
+        QTest::newRow("by height, 160 dpi") << QSizeF(150, 150) << 199.0 << 1.0 << true << outline150
+                                            << QPoint(int(128 - 75 * outline150), int(128 - 75 * outline150));
+        QTest::newRow("wide coin") << QSizeF(400, 150) << 300.0 << 2.0 << true << outline400
+                                   << QPoint(int(128 - 200 * outline400), int(128 - 75 * outline400));
+    }
+    void labelFit()
+    {
+        QFETCH(QSizeF, bounds);
+        QFETCH(qreal, coinWidth);
+        QFETCH(qreal, uiScale);
+        QFETCH(bool, words);
+        QFETCH(qreal, scale);
+        QFETCH(QPoint, offset);
+        const qreal coinHeight = coinWidth * ZaviruDorIroz3O::LANDSCAPE_HEIGHT_TO_WIDTH_RATIO;
+        const auto fit =
+            CoinLetterCache::fitLabel(bounds, bounds.toSize(), coinWidth, coinHeight, uiScale, words);
+        QVERIFY2(qAbs(fit.scale - scale) < 1e-4, qPrintable(QString::number(fit.scale)));
+        QCOMPARE(fit.offset, offset);
+        QVERIFY(bounds.width() * fit.scale <= coinWidth + 1e-9);
+    }
+
+    // Whatever the word, coin size and density, no ink of a label lies
+    // outside its coin: hidden words cannot show beside the top coin.
+    void labelsStayInsideTheirCoins_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<bool>("words");
+        for (const int dpi : {160, 240, 320}) {
+            QTest::addRow("%d dpi, words", dpi) << dpi << true;
+            QTest::addRow("%d dpi, letters", dpi) << dpi << false;
+        }
+    }
+    void labelsStayInsideTheirCoins()
+    {
+        QFETCH(int, dpi);
+        QFETCH(bool, words);
+        BoardTestArt::useDevice(dpi);
+        settings().setUseSingleLetterModeForLandscape(!words);
+        auto &cache = CoinLetterCache::instance();
+        // Half a pixel of slack for the smoothing at the rim.
+        const auto inside = [](int x, int y) {
+            const qreal dx = qAbs(x + 0.5 - 128), dy = qMax<qreal>(0, qAbs(y + 0.5 - 128) - 10);
+            const qreal a = CoinLetterCache::COIN_OUTLINE_HALF_WIDTH + 0.5;
+            const qreal b = CoinLetterCache::COIN_OUTLINE_HALF_HEIGHT + 0.5;
+            return (dx / a) * (dx / a) + (dy / b) * (dy / b) <= 1;
+        };
+        for (const int coin : {90, 180, 256, 400}) {
+            for (const QString &text : {"a", "v", "on", "for", "back", "wake", "hurry", "W", "g"}) {
+                emptyLetterCache();
+                const QImage image = cache.getLetterMaterial(text, coin, coin * 85.0 / 168)->texture()->image();
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x) {
+                        if (qAlpha(image.pixel(x, y)) > 0 && !inside(x, y))
+                            QFAIL(qPrintable(QStringLiteral("\"%1\" on a %2 px coin reaches (%3, %4)")
+                                                 .arg(text).arg(coin).arg(x).arg(y)));
+                    }
+                }
+            }
+        }
+        BoardTestArt::useDevice();
     }
 
     void descendersFitSmaller()

@@ -71,6 +71,24 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    // The files are ours: a value out of range is clamped, with a log line.
+    void sizesAndCountsAreClamped()
+    {
+        for (const char *name : {"textureSize", "maxParticles", "startSize", "endSize", "endSizeVariance"})
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("setting %1 ").arg(name)));
+        const auto config = ParticleConfig::fromXml(R"(<particleEmitter version="1">
+            <textureSize value="1e12"/><maxParticles value="1e9"/><startSize value="1e12"/>
+            <startSizeVariance value="-30"/><endSize value="-5"/><endSizeVariance value="1e300"/>
+            </particleEmitter>)");
+        QVERIFY(config);
+        QCOMPARE(config->textureSize, ParticleConfig::MAX_TEXTURE_SIZE);
+        QCOMPARE(config->maxParticles, ParticleConfig::MAX_PARTICLES);
+        QCOMPARE(config->startSize.value, ParticleConfig::MAX_PARTICLE_SIZE);
+        QCOMPARE(config->startSize.variance, -30.0);
+        QCOMPARE(config->endSize.value, 0.0);
+        QCOMPARE(config->endSize.variance, ParticleConfig::MAX_PARTICLE_SIZE);
+    }
+
     void explosionsComeFromThePoolAndGoBack()
     {
         ParticleLayer layer;

@@ -2,7 +2,20 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcParticleConfig, "tallow.platform.particles")
+
 namespace {
+
+template <typename T>
+void clampSetting(const char *name, T &value, T low, T high)
+{
+    const T clamped = std::clamp(value, low, high);
+    if (clamped != value)
+        qCWarning(lcParticleConfig) << "particle setting" << name << value << "out of range, set to" << clamped;
+    value = clamped;
+}
 
 bool readNumber(const QXmlStreamAttributes &attrs, const char *name, qreal &out, QString &error)
 {
@@ -76,9 +89,11 @@ std::optional<ParticleConfig> ParticleConfig::fromXml(const QByteArray &xml, QSt
         } else if (name == u"blendFunction") {
             config.additive = text == u"additive";
         } else if (name == u"textureSize" || name == u"maxParticles") {
-            qreal v = name == u"textureSize" ? config.textureSize : config.maxParticles;
+            int &setting = name == u"textureSize" ? config.textureSize : config.maxParticles;
+            qreal v = setting;
+            // Kept within an int here; the limits come after reading.
             if (readNumber(attrs, "value", v, error))
-                (name == u"textureSize" ? config.textureSize : config.maxParticles) = int(std::clamp<qreal>(v, 0, 4096));
+                setting = int(std::clamp<qreal>(v, -1, 1e6));
         } else if (name == u"sourcePositionVariance") {
             readNumber(attrs, "x", config.sourceVarianceX, error) && readNumber(attrs, "y", config.sourceVarianceY, error);
         } else if (name == u"gravity") {
@@ -114,5 +129,16 @@ std::optional<ParticleConfig> ParticleConfig::fromXml(const QByteArray &xml, QSt
             *errorOut = error;
         return std::nullopt;
     }
+    config.clampToLimits();
     return config;
+}
+
+void ParticleConfig::clampToLimits()
+{
+    clampSetting("textureSize", textureSize, 1, MAX_TEXTURE_SIZE);
+    clampSetting("maxParticles", maxParticles, 0, MAX_PARTICLES);
+    clampSetting<qreal>("startSize", startSize.value, 0, MAX_PARTICLE_SIZE);
+    clampSetting<qreal>("startSizeVariance", startSize.variance, -MAX_PARTICLE_SIZE, MAX_PARTICLE_SIZE);
+    clampSetting<qreal>("endSize", endSize.value, 0, MAX_PARTICLE_SIZE);
+    clampSetting<qreal>("endSizeVariance", endSize.variance, -MAX_PARTICLE_SIZE, MAX_PARTICLE_SIZE);
 }

@@ -1,17 +1,27 @@
 #pragma once
 
 #include <QColor>
+#include <QLoggingCategory>
 #include <QString>
 #include <optional>
+
+Q_DECLARE_LOGGING_CATEGORY(lcParticleConfig)
 
 // The settings of a particle emitter, read from its XML file: root
 // <particleEmitter version="1">, one element per setting, a number in its
 // "value" attribute, a point in "x" and "y", a colour in "red", "green",
 // "blue" and "alpha" (0 to 1). Lengths are the emitter's own pixels, times
 // seconds, angles degrees with 0 pointing right and 90 pointing up.
+//
+// Sizes and counts out of range are clamped with a log line: a particle side
+// or a count far beyond what a screen shows would only exhaust memory.
 struct ParticleConfig
 {
     enum class EmitterType { Gravity, Radial };
+
+    static constexpr int MAX_TEXTURE_SIZE = 512;
+    static constexpr int MAX_PARTICLES = 2000;
+    static constexpr qreal MAX_PARTICLE_SIZE = 512;
 
     struct Range {
         qreal value = 0;
@@ -54,4 +64,7 @@ struct ParticleConfig
 
     // Reads a configuration; on malformed input, none with `error` set.
     static std::optional<ParticleConfig> fromXml(const QByteArray &xml, QString *error = nullptr);
+
+private:
+    void clampToLimits();
 };

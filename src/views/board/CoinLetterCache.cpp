@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 CoinLetterCache &CoinLetterCache::instance()
 {
@@ -79,33 +80,58 @@ SceneMaterialPtr CoinLetterCache::getLetterMaterial(const QString &text, qreal c
     return std::make_shared<SceneMaterial>(texture, false, true);
 }
 
+CoinLetterCache::LabelFit CoinLetterCache::fitLabel(const QSizeF &bounds, const QSize &bitmap, qreal coinWidth,
+                                                    qreal coinHeight, qreal uiScale, bool words)
+{
+    qreal s = coinWidth * ZaviruDorIroz3O::LABEL_PADDING_MULTIPLIER / bounds.width();
+    if (bounds.height() * s > coinHeight * ZaviruDorIroz3O::LABEL_PADDING_BY_HEIGHT_TRIGERRING_MULTIPLIER)
+        s = coinHeight * ZaviruDorIroz3O::LABEL_PADDING_MULTIPLIER_BY_HEIGHT / bounds.height();
+    s /= uiScale / 2;
+    if (!words)
+        s *= singleLetterModeForLandscape_additionalScaling;
+    // Below 320 dpi the density step grows the label: a label wider than its
+    // coin, or past its outline, would show beside the stack's top coin.
+    s = std::min({s, coinWidth / bounds.width(), outlineScale(bitmap)});
+    const int side = ZaviruDorIroz3O::LANDSCAPE_TEXTURE_UPSAMPLE_SIZE;
+    return {s, QPoint(int(side / 2 - bitmap.width() * s / 2), int(side / 2 - bitmap.height() * s / 2))};
+}
+
+qreal CoinLetterCache::outlineScale(const QSize &bitmap)
+{
+    // At scale s the label's corners lie s·u and s·v half-axes from the
+    // middle; a corner above the rim's centre must stay in the face ellipse,
+    // (s·u)² + (s·v − c)² ≤ 1, with c the centres' offset in half-heights.
+    const qreal u = bitmap.width() / 2.0 / COIN_OUTLINE_HALF_WIDTH;
+    const qreal v = bitmap.height() / 2.0 / COIN_OUTLINE_HALF_HEIGHT;
+    const qreal c = COIN_OUTLINE_CENTRE_OFFSET / COIN_OUTLINE_HALF_HEIGHT;
+    if (u <= 0 || v <= 0)
+        return 0;
+    const qreal widest = 1 / u;
+    if (v * widest <= c)
+        return widest;
+    const qreal a = u * u + v * v;
+    const qreal highest = (v * c + std::sqrt(v * v * c * c - a * (c * c - 1))) / a;
+    return std::min(widest, highest);
+}
+
 SceneTexturePtr CoinLetterCache::render(const QString &key, qreal coinWidth, qreal coinHeight)
 {
     ++m_renderCount;
     m_renderer.setText(key);
     m_renderer.updateCachedBitmap();
-    const qreal bw = m_renderer.bounds().width();
-    const qreal bh = m_renderer.bounds().height();
+    const QSizeF bounds = m_renderer.bounds().size();
     const QImage &bitmap = m_renderer.bmpData();
 
     const int side = ZaviruDorIroz3O::LANDSCAPE_TEXTURE_UPSAMPLE_SIZE;
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    if (bw > 0 && bh > 0 && !bitmap.isNull()) {
-        qreal s = coinWidth * ZaviruDorIroz3O::LABEL_PADDING_MULTIPLIER / bw;
-        if (bh * s > coinHeight * ZaviruDorIroz3O::LABEL_PADDING_BY_HEIGHT_TRIGERRING_MULTIPLIER)
-            s = coinHeight * ZaviruDorIroz3O::LABEL_PADDING_MULTIPLIER_BY_HEIGHT / bh;
-        // The density correction may shrink the label, never grow it past the
-        // coin: on low-density screens it would double the text and cut it off.
-        s = std::min(s, s / (DeviceMetricsHelper::getUIScaleFactor() / 2));
-        if (!useWordsInsteadOfLetters())
-            s *= singleLetterModeForLandscape_additionalScaling;
-        const int dx = int(side / 2 - bitmap.width() * s / 2);
-        const int dy = int(side / 2 - bitmap.height() * s / 2);
+    if (!bounds.isEmpty() && !bitmap.isNull()) {
+        const LabelFit fit = fitLabel(bounds, bitmap.size(), coinWidth, coinHeight,
+                                      DeviceMetricsHelper::getUIScaleFactor(), useWordsInsteadOfLetters());
         QPainter painter(&image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.translate(dx, dy);
-        painter.scale(s, s);
+        painter.translate(fit.offset);
+        painter.scale(fit.scale, fit.scale);
         painter.drawImage(0, 0, bitmap);
     }
     return std::make_shared<SceneTexture>(image);

@@ -4,6 +4,8 @@
 #include "views/board/BasicTextRenderable.h"
 
 #include <QHash>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 class Settings;
@@ -18,7 +20,32 @@ public:
     static inline const QString HIDDEN_LETTER_SYMBOL = QStringLiteral(".");
     static constexpr qreal singleLetterModeForLandscape_additionalScaling = 1.2;
 
+    // The coins' outline in their 256-px pictures, the same for every skin: a
+    // face ellipse and a rim ellipse of these half-axes, centred this far
+    // above and below the middle of the picture.
+    static constexpr qreal COIN_OUTLINE_HALF_WIDTH = 122;
+    static constexpr qreal COIN_OUTLINE_HALF_HEIGHT = 54.4;
+    static constexpr qreal COIN_OUTLINE_CENTRE_OFFSET = 10;
+
+    // How a rendered text is drawn into its 256-px texture: scaled, then
+    // moved by the offset.
+    struct LabelFit
+    {
+        qreal scale = 0;
+        QPoint offset;
+    };
+
     static CoinLetterCache &instance();
+
+    // The fit of a text with these bounds and bitmap size on a coin of this
+    // size: as wide as the coin, or by height when that makes it too high,
+    // corrected for the screen's density. The label never grows wider than
+    // its coin nor past the coin's outline.
+    static LabelFit fitLabel(const QSizeF &bounds, const QSize &bitmap, qreal coinWidth, qreal coinHeight,
+                             qreal uiScale, bool words);
+    // The largest scale at which a bitmap of this size, centred in the
+    // texture, stays inside the coin's outline.
+    static qreal outlineScale(const QSize &bitmap);
 
     // A new material, alpha blending on, on the texture of the text (or of its
     // hidden-letters form). The first request for a text fixes its fit.
