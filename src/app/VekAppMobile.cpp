@@ -76,7 +76,6 @@ void VekAppMobile::initComponentSettings() { AutoFitTextField::useSystemFonts = 
 void VekAppMobile::initInjectionFramework()
 {
     contextInstance = std::make_unique<VekContext>(this, false);
-    contextInstance->injector().mapValue<VekAppMobile>(*this);
     contextInstance->injector().mapValue<ViewNavigator>(navigator());
     contextInstance->mapApplicationMediator<ApplicationViewPresentationModel>();
 }

@@ -103,8 +103,7 @@ void ApplicationViewPresentationModel::inject(Injector &injector)
     m_injector = &injector;
     m_bus = &injector.getInstance<EventDispatcher>();
     m_navigator = &injector.getInstance<ViewNavigator>();
-    if (injector.hasMapping<VekAppMobile>())
-        view = &injector.getInstance<VekAppMobile>();
+    view = VekAppMobile::instance();
     controller = &injector.getInstance<GameController>();
 }
 
