@@ -85,22 +85,12 @@ void GameController::setViewNavigator(ViewNavigator *navigator)
     setupActivityIndicator();
 }
 
-// ---- Services --------------------------------------------------------------
-
 void GameController::setupActivityIndicator()
 {
     m_activityIndicator.follow(m_navigator);
 }
 
-void GameController::showActivityIndicator()
-{
-    m_activityIndicator.show();
-}
-
-void GameController::hideActivityIndicator()
-{
-    m_activityIndicator.hide();
-}
+// ---- Services --------------------------------------------------------------
 
 void GameController::initializeImagePreloader()
 {
@@ -108,16 +98,6 @@ void GameController::initializeImagePreloader()
         m_imagePreloader = std::make_unique<QueuedImageCache>(true, true, 20, 1000);
     if (!m_cachedImagesManger)
         m_cachedImagesManger = std::make_unique<CachedImagesManager>();
-}
-
-void GameController::initTTS()
-{
-    // The engine comes with the first cue: loading it costs the start.
-}
-
-void GameController::speakThroughTTS(const QString &text, const QString &language)
-{
-    m_tts.speak(text, language);
 }
 
 void GameController::loadQuizletImage(const QString &url)
@@ -669,58 +649,7 @@ void GameController::nextWord()
     // The round's last term was finished already: its round has ended.
     if (m_currentWord && m_currentWordFinished)
         return;
-    bool bonusCountEndsRound = false;
-    if (m_currentWord) {
-        m_currentWordFinished = true;
-        TermEntry &entry = *m_currentWord->word();
-        m_bgd->popWordPath(m_currentWord->path());
-        popBonusTiles(std::exchange(m_currentBonusTiles, {}));
-        for (const QPoint &cell : std::exchange(m_currentDistractingTilesForDuplicates, {}))
-            m_bgd->popLetter(cell.x(), cell.y());
-
-        const int rating = entry.score();
-        int newRating = rating;
-        switch (std::min(m_hint.level, 3)) {
-        case 0: newRating = rating + 1; break;
-        case 1: newRating = rating - 1; break;
-        case 2: break;
-        default: newRating = rating - 2; break;
-        }
-        entry.setScore(std::clamp(newRating, 0, Constants::SCORE_GREEN));
-
-        if (!m_allWordsCompletedPopupWasShown
-            && !anyImperfect(TermsetDataManager::getInstance().lastSelectedTermSetsList())) {
-            m_allWordsCompletedPopupWasShown = true;
-            dispatchEvent(Event(ALL_WORDS_COMPLETED_DURING_GAME));
-        }
-
-        const int termPoints = currentWordScore();
-        const int bonus = m_currentBonusMultiplierValue > 1
-                              ? roundHalfUp(termPoints * m_currentBonusMultiplierValue / 4.0)
-                              : 0;
-        if (termPoints != 0 && m_hint.level == 0) {
-            m_roundScore += termPoints + bonus;
-            if (m_currentBonusMultiplierValue > 1) {
-                bonusCountEndsRound = m_bgd->placedPaths().isEmpty();
-                const quint64 serial = m_roundSerial;
-                m_bonusScoresIncrementor->setup(
-                    bonus, [this] { setTotalScore(m_totalScore + 1); },
-                    bonusCountEndsRound ? std::function<void()>([this, serial] {
-                        if (serial == m_roundSerial)
-                            roundEnd();
-                    })
-                                        : std::function<void()>());
-            }
-        } else {
-            m_roundScore += termPoints;
-        }
-        m_currentBonusMultiplierValue = 1;
-        m_hint.scoredLetters = 0;
-        m_foundWords.append(m_currentWord->word());
-        m_hint.tappedLetters.clear();
-        std::fill(m_hint.wordWorths.begin(), m_hint.wordWorths.end(), 0);
-    }
-
+    const bool bonusCountEndsRound = m_currentWord && finishCurrentTerm();
     if (m_bgd && !m_bgd->placedPaths().isEmpty()) {
         m_wordWasJustFound = false;
         const PlacedWord next = m_bgd->placedPaths().takeFirst();
@@ -731,6 +660,71 @@ void GameController::nextWord()
         setRunning(false);
     if (!bonusCountEndsRound)
         roundEnd();
+}
+
+bool GameController::finishCurrentTerm()
+{
+    m_currentWordFinished = true;
+    TermEntry &entry = *m_currentWord->word();
+    m_bgd->popWordPath(m_currentWord->path());
+    popBonusTiles(std::exchange(m_currentBonusTiles, {}));
+    for (const QPoint &cell : std::exchange(m_currentDistractingTilesForDuplicates, {}))
+        m_bgd->popLetter(cell.x(), cell.y());
+
+    updateRating(entry);
+    if (!m_allWordsCompletedPopupWasShown
+        && !anyImperfect(TermsetDataManager::getInstance().lastSelectedTermSetsList())) {
+        m_allWordsCompletedPopupWasShown = true;
+        dispatchEvent(Event(ALL_WORDS_COMPLETED_DURING_GAME));
+    }
+    const bool bonusCountEndsRound = scoreFinishedTerm();
+
+    m_currentBonusMultiplierValue = 1;
+    m_hint.scoredLetters = 0;
+    m_foundWords.append(m_currentWord->word());
+    m_hint.tappedLetters.clear();
+    std::fill(m_hint.wordWorths.begin(), m_hint.wordWorths.end(), 0);
+    return bonusCountEndsRound;
+}
+
+void GameController::updateRating(TermEntry &entry) const
+{
+    const int rating = entry.score();
+    int newRating = rating;
+    switch (std::min(m_hint.level, 3)) {
+    case 0: newRating = rating + 1; break;
+    case 1: newRating = rating - 1; break;
+    case 2: break;
+    default: newRating = rating - 2; break;
+    }
+    entry.setScore(std::clamp(newRating, 0, Constants::SCORE_GREEN));
+}
+
+bool GameController::scoreFinishedTerm()
+{
+    const int termPoints = currentWordScore();
+    if (termPoints == 0 || m_hint.level != 0) {
+        m_roundScore += termPoints;
+        return false;
+    }
+    const bool multiplied = m_currentBonusMultiplierValue > 1;
+    const int bonus = multiplied ? roundHalfUp(termPoints * m_currentBonusMultiplierValue / 4.0) : 0;
+    m_roundScore += termPoints + bonus;
+    if (!multiplied)
+        return false;
+    // The run score counts the bonus in point by point; after the round's
+    // last term the round ends when the count does.
+    const bool endsRound = m_bgd->placedPaths().isEmpty();
+    const quint64 serial = m_roundSerial;
+    std::function<void()> completed;
+    if (endsRound) {
+        completed = [this, serial] {
+            if (serial == m_roundSerial)
+                roundEnd();
+        };
+    }
+    m_bonusScoresIncrementor->setup(bonus, [this] { setTotalScore(m_totalScore + 1); }, std::move(completed));
+    return endsRound;
 }
 
 void GameController::roundEnd()

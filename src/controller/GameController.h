@@ -85,8 +85,8 @@ public:
     void setSoundPlayer(SoundPlayer::Play player) { m_sounds.set(std::move(player)); }
 
     // Activity indicator
-    void showActivityIndicator();
-    void hideActivityIndicator();
+    void showActivityIndicator() { m_activityIndicator.show(); }
+    void hideActivityIndicator() { m_activityIndicator.hide(); }
     bool wasActivityIndicatorShown() const { return m_activityIndicator.isShown(); }
 
     // Device language
@@ -98,7 +98,10 @@ public:
     const QString &currentUserLocaleCountry() const { return m_language.country(); }
 
     // Speech
-    void speakThroughTTS(const QString &text, const QString &language = QStringLiteral("empty"));
+    void speakThroughTTS(const QString &text, const QString &language = QStringLiteral("empty"))
+    {
+        m_tts.speak(text, language);
+    }
     QString getCorrectTTSLanguage(const QString &language) const { return m_language.speechTag(language); }
     void speakTargetWordThroughTTS();
     void speakDefinitionThroughTTS();
@@ -190,7 +193,8 @@ signals:
 private:
     void setupActivityIndicator();
     void initializeImagePreloader();
-    void initTTS();
+    // The engine comes with the first cue: loading it would cost the start.
+    void initTTS() {}
 
     HintMask::Term hintTermOf(const TermEntry &entry) const;
     HintMask::Term currentHintTerm() const;
@@ -213,7 +217,10 @@ private:
     void checkStrandedBonusTiles();
     void fadeUnusedBonusTilesBeside(const QPoint &cell);
     void popBonusTiles(const QList<QPoint> &cells);
+    // Ends the current term; true when a bonus count now ends the round.
+    bool finishCurrentTerm();
     void updateRating(TermEntry &entry) const;
+    bool scoreFinishedTerm();
     void roundEnd();
     void advanceHint();
 
