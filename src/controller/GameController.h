@@ -33,6 +33,7 @@ class QueuedImageCache;
 class Injector;
 class QuizletTermSet;
 class Settings;
+class Speech;
 class TermEntry;
 class ViewNavigator;
 
