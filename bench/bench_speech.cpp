@@ -18,6 +18,7 @@ void BM_FirstSpokenCue(benchmark::State &state)
         speaker->speak(QStringLiteral("look up to"), QStringLiteral("en"));
         // Closing the engine is not part of the cue.
         state.PauseTiming();
+        QCoreApplication::processEvents();
         speaker.reset();
         state.ResumeTiming();
     }
@@ -30,10 +31,15 @@ void BM_LaterSpokenCue(benchmark::State &state)
     DeviceLanguage language;
     TtsSpeaker speaker(language);
     speaker.speak(QStringLiteral("look up to"), QStringLiteral("en"));
-    for (auto _ : state)
+    for (auto _ : state) {
         speaker.speak(QStringLiteral("give in"), QStringLiteral("en"));
+        // Let the engine take in the cue, as the game's event loop does.
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
 }
-BENCHMARK(BM_LaterSpokenCue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterSpokenCue)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace
 
