@@ -85,7 +85,6 @@ void VekAppMobile::initComponentSettings()
 void VekAppMobile::initInjectionFramework()
 {
     contextInstance = std::make_unique<VekContext>(this, false);
-    contextInstance->injector().mapValue<VekAppMobile>(*this);
     contextInstance->injector().mapValue<ViewNavigator>(navigator());
     contextInstance->mapApplicationMediator<ApplicationViewPresentationModel>();
 }

@@ -12,8 +12,6 @@
 #include "model/Settings.h"
 #include "model/TermEntry.h"
 #include "model/TimedPlusLivesMode.h"
-#include "platform/ActivityIndicator.h"
-#include "platform/DeviceProfile.h"
 #include "platform/Injector.h"
 #include "platform/QueuedImageCache.h"
 #include "platform/Speech.h"
@@ -21,24 +19,20 @@
 #include "resources/Backgrounds.h"
 #include "services/BonusPointIncrementor.h"
 #include "services/SoundManager.h"
-#include "views/LoadingView.h"
 #include "views/board/BitmapTextureCache.h"
 #include "views/board/IGridDisplay.h"
 #include "views/skins/embeds/ChromeButtonSkinEmbeds.h"
 
 #include <algorithm>
+#include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <stdexcept>
 
 Q_LOGGING_CATEGORY(lcController, "tallow.controller")
 
-const QString GameController::vowels = QStringLiteral(
-    "aeiouyAEIOUYàèìòùÀÈÌÒÙáéíóúÁÉÍÓÚâêîôûÂÊÎÔÛãñõÃÑÕäëïöüÄËÏÖÜåÅæÆøØĂăÂâÊêÔôƠơƯưÀàẰằẦầÈèỀềÌìÒòỒồỜờÙùỪừỲỳẢảẲẳẨẩẺẻ"
-    "ỂểỈỉỎỏỔổỞởỦủỬửỶỷÃãẴẵẪẫẼẽỄễĨĩÕõỖỗỠỡŨũỮữỸỹÁáẮắẤấÉéẾếÍíÓóỐốỚớÚúỨứÝýẠạẶặẬậẸẹỆệỊịỌọỘộỢợỤụỰựỴỵÁĂẮẶẰẲẴǍÂẤẬẦẨẪÄẠÀẢĀĄÅǺÃ"
-    "ÆǼÉĔĚÊẾỆỀỂỄËĖẸÈẺĒĘẼƐƏÍĬǏÎÏİỊÌỈĪĮĨĲÓŎǑÔỐỘỒỔỖÖỌŐÒỎƠỚỢỜỞỠŌƟǪØǾÕŒɶÚŬǓÛÜǗǙǛǕỤŰÙỦƯỨỰỪỬỮŪŲŮŨáăắặằẳẵǎâấậầẩẫäạàảāąåǻã"
-    "æǽɑɐɒéĕěêếệềểễëėẹèẻēęẽʒǯʓɘɜɝəɚʚɞíĭǐîïịìỉīįɨĩɩıĳɟóŏǒôốộồổỗöọőòỏơớợờởỡōǫøǿõɛɔɵʘœʉúŭǔûüǘǚǜǖụűùủưứựừửữūųůũʊ");
-
-bool GameController::s_isJapaneseVersion = false;
-bool GameController::s_languageWasDetected = false;
+const QString GameController::vowels = HintMask::vowels();
 
 namespace {
 
@@ -49,109 +43,10 @@ const QString SOUND_FOUND_WORD = QStringLiteral("sounds/FoundWord1");
 const QString SOUND_BONUS_TILE_WON = QStringLiteral("sounds/bonusTileWon");
 const QString SOUND_STAGE_NOT_PASSED = QStringLiteral("sounds/stageNotPassed");
 
-const QChar SPACE = u' ';
-const QString QUESTION_MARK = QStringLiteral("?");
-
 // Rounds to the nearest whole number, halves up; the values are never negative.
 int roundHalfUp(double value)
 {
     return int(std::floor(value + 0.5));
-}
-
-QString dots(const QString &word)
-{
-    return GameController::ASTERISK_SYMBOL.repeated(word.size());
-}
-
-QString letterMask(const QString &text)
-{
-    QString mask;
-    mask.reserve(text.size());
-    for (const QChar c : text)
-        mask += c == SPACE ? QString(SPACE) : GameController::ASTERISK_SYMBOL;
-    return mask;
-}
-
-QString questionMarkForm(const QString &hint)
-{
-    QStringList marks;
-    for (qsizetype i = 0, n = hint.split(SPACE).size(); i < n; ++i)
-        marks << QUESTION_MARK;
-    return marks.join(GameController::QUESTION_SYMBOLS_SPACES);
-}
-
-QString dottedFirstForm(const QString &hint)
-{
-    const QStringList words = hint.split(SPACE);
-    QStringList parts{dots(words.first())};
-    for (qsizetype i = 1; i < words.size(); ++i)
-        parts << QUESTION_MARK;
-    return parts.join(SPACE);
-}
-
-QString partialReveal(const QString &mask, const QStringList &words)
-{
-    QStringList parts = mask.split(SPACE);
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (parts[i] == QUESTION_MARK) {
-            if (i < words.size())
-                parts[i] = dots(words[i]);
-            break;
-        }
-    }
-    return parts.join(SPACE);
-}
-
-QString nextDottedWord(const QString &hint, const QString &mask)
-{
-    const QStringList words = hint.split(SPACE);
-    QStringList parts = mask.split(SPACE);
-    qsizetype k = 0;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (parts[i].startsWith(GameController::ASTERISK_SYMBOL)) {
-            k = i;
-            break;
-        }
-    }
-    if (k < parts.size() && k < words.size())
-        parts[k] = words[k];
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (parts[i] == QUESTION_MARK && i < words.size())
-            parts[i] = dots(words[i]);
-    }
-    return parts.join(SPACE);
-}
-
-int firstLetter(const QString &hint, QString &mask)
-{
-    if (hint.isEmpty() || mask.startsWith(hint.front()))
-        return 0;
-    mask = hint.front() + mask.mid(1, hint.size() - 1);
-    return 1;
-}
-
-int firstNonRomanCharacter(const QString &hint, QString &mask)
-{
-    for (qsizetype j = 0; j < hint.size(); ++j) {
-        if (j >= mask.size() || mask[j] != hint[j]) {
-            if (j < mask.size())
-                mask[j] = hint[j];
-            break;
-        }
-    }
-    return 1;
-}
-
-int revealVowels(const QString &hint, QString &mask)
-{
-    int changed = 0;
-    for (qsizetype j = 0; j < hint.size() && j < mask.size(); ++j) {
-        if (GameController::vowels.contains(hint[j]) && mask[j] != hint[j]) {
-            mask[j] = hint[j];
-            ++changed;
-        }
-    }
-    return changed;
 }
 
 } // namespace
@@ -161,11 +56,7 @@ GameController::GameController(Clock &clock)
 {
 }
 
-GameController::~GameController()
-{
-    for (const auto &connection : std::as_const(m_navigatorConnections))
-        disconnect(connection);
-}
+GameController::~GameController() = default;
 
 void GameController::inject(Injector &injector)
 {
@@ -185,7 +76,7 @@ void GameController::initGameControllerClass()
 
 void GameController::setSpeech(std::unique_ptr<Speech> speech)
 {
-    m_tts = std::move(speech);
+    m_tts.setSpeech(std::move(speech));
 }
 
 void GameController::setViewNavigator(ViewNavigator *navigator)
@@ -194,37 +85,9 @@ void GameController::setViewNavigator(ViewNavigator *navigator)
     setupActivityIndicator();
 }
 
-// ---- Activity indicator ----------------------------------------------------
-
 void GameController::setupActivityIndicator()
 {
-    for (const auto &connection : std::as_const(m_navigatorConnections))
-        disconnect(connection);
-    m_navigatorConnections.clear();
-    if (!m_navigator)
-        return;
-    m_navigatorConnections << connect(m_navigator, &ViewNavigator::transitionStart, this,
-                                      [this] { hideActivityIndicator(); });
-    m_navigatorConnections << connect(m_navigator, &ViewNavigator::transitionEnd, this, [this] {
-        if (m_navigator && qobject_cast<LoadingView *>(m_navigator->activeView()))
-            showActivityIndicator();
-    });
-}
-
-void GameController::showActivityIndicator()
-{
-    if (m_wasActivityIndicatorShown)
-        return;
-    ActivityIndicator::instance().show();
-    m_wasActivityIndicatorShown = true;
-}
-
-void GameController::hideActivityIndicator()
-{
-    if (!m_wasActivityIndicatorShown)
-        return;
-    ActivityIndicator::instance().hide();
-    m_wasActivityIndicatorShown = false;
+    m_activityIndicator.follow(m_navigator);
 }
 
 // ---- Services --------------------------------------------------------------
@@ -235,55 +98,6 @@ void GameController::initializeImagePreloader()
         m_imagePreloader = std::make_unique<QueuedImageCache>(true, true, 20, 1000);
     if (!m_cachedImagesManger)
         m_cachedImagesManger = std::make_unique<CachedImagesManager>();
-}
-
-void GameController::initTTS()
-{
-    if (!m_tts)
-        m_tts = Speech::create();
-    m_tts->initialize();
-}
-
-void GameController::detectLanguage()
-{
-    const QStringList languages = DeviceProfile::current().languages;
-    if (!languages.isEmpty()) {
-        const QString tag = languages.first();
-        if (tag.size() > 4) {
-            m_currentUserLocaleLanguage = tag.left(2);
-            m_currentUserLocaleCountry = tag.mid(3, 2);
-        } else {
-            m_currentUserLocaleLanguage = tag;
-        }
-        if (m_currentUserLocaleLanguage == u"ja" || m_currentUserLocaleLanguage == u"jp")
-            s_isJapaneseVersion = true;
-    }
-    s_languageWasDetected = true;
-}
-
-QString GameController::getCurrentDefaulDataClass()
-{
-    if (!s_languageWasDetected)
-        detectLanguage();
-    return s_isJapaneseVersion ? QStringLiteral("DefaultData_TallowRise_PhrasalVerbs_Japanese")
-                               : QStringLiteral("DefaultData_TallowRise_PhrasalVerbs_English");
-}
-
-void GameController::speakThroughTTS(const QString &text, const QString &language)
-{
-    if (!m_tts)
-        return;
-    QString spoken = text;
-    for (const auto &rule : Constants::TTS_REPLACE_REGEXPS)
-        spoken.replace(rule.pattern, rule.replacement);
-    m_tts->speak(spoken, getCorrectTTSLanguage(language), ttsPitch, ttsSpeakRate);
-}
-
-QString GameController::getCorrectTTSLanguage(const QString &language) const
-{
-    if (language == m_currentUserLocaleLanguage)
-        return language + u'-' + m_currentUserLocaleCountry.toUpper();
-    return language;
 }
 
 void GameController::loadQuizletImage(const QString &url)
@@ -305,25 +119,24 @@ Settings &GameController::currentProfileSettings()
 
 bool GameController::useSentences() const
 {
-    return isLandscapePhraseMode && !currentProfileSettings().useSingleLetterModeForLandscape();
+    return PhraseMode::isOn(currentProfileSettings());
 }
 
-void GameController::setSoundPlayer(std::function<void(const QString &)> player)
+int GameController::storedLives() const
 {
-    m_soundPlayer = std::move(player);
+    return currentProfileSettings().lives();
 }
 
-void GameController::playSound(const QString &key)
+void GameController::startGC()
 {
-    if (m_soundPlayer)
-        m_soundPlayer(key);
-    else
-        SoundManager::instance().playSound(key);
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 // ---- Hand-over -------------------------------------------------------------
 
-Clock &GameController::boardClock() const
+Clock &GameController::boardClock()
 {
     return m_gridDisplay ? m_gridDisplay->particlesClock() : m_clock;
 }
@@ -374,9 +187,8 @@ void GameController::setGridDisplay(IGridDisplay *display)
     m_gridDisplay->setData(m_bgd);
     if (m_backgroundMaterial)
         m_gridDisplay->setBackgroundMaterial(m_backgroundMaterial);
-    m_displayListeners.listen(*m_gridDisplay, IGridDisplay::CELL_CLICKED, [this](Event &e) {
-        if (auto *cellEvent = dynamic_cast<GridCellEvent *>(&e))
-            handleCellClicked(cellEvent->cell());
+    m_displayListeners.listen<GridCellEvent>(*m_gridDisplay, IGridDisplay::CELL_CLICKED, [this](GridCellEvent &e) {
+        handleCellClicked(e.cell());
     });
     m_displayListeners.listen(*m_gridDisplay, IGridDisplay::FLASH_COMPLETED, [this](Event &) {
         handleFlashCompleted();
@@ -412,9 +224,8 @@ void GameController::setTotalScore(int score)
 {
     if (score == m_totalScore)
         return;
-    const int old = std::exchange(m_totalScore, score);
+    m_totalScore = score;
     emit totalScoreChanged(score);
-    emit propertyChanged(QStringLiteral("totalScore"), old, score);
 }
 
 void GameController::setRunning(bool running)
@@ -430,34 +241,25 @@ void GameController::setIgnoreInput(bool ignore)
 
 // ---- Start of a term and the masked text -----------------------------------
 
+HintMask::Term GameController::hintTermOf(const TermEntry &entry) const
+{
+    return {entry.term(), useSentences() ? HintMask::Tiles::Words : HintMask::Tiles::Letters, entry.score(),
+            currentProfileSettings().giveHintAtLowerRatings()};
+}
+
+HintMask::Term GameController::currentHintTerm() const
+{
+    return hintTermOf(*m_currentWord->word());
+}
+
 QString GameController::getHintTerm(const TermEntry &entry) const
 {
-    return useSentences() ? entry.gridTerm() : entry.term();
+    return hintTermOf(entry).tileText();
 }
 
 QString GameController::getFullHintTerm(const TermEntry &entry)
 {
     return entry.term();
-}
-
-bool GameController::wordIsNonRoman(const QString &text)
-{
-    return std::none_of(text.begin(), text.end(), [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-    });
-}
-
-int GameController::currentRating() const
-{
-    return m_currentWord ? m_currentWord->word()->score() : 0;
-}
-
-bool GameController::extraHintsApply() const
-{
-    if (!m_currentWord || !currentProfileSettings().giveHintAtLowerRatings())
-        return false;
-    const int rating = currentRating();
-    return rating == 0 || rating == 1;
 }
 
 void GameController::setCurrentWord(const std::optional<PlacedWord> &word)
@@ -470,52 +272,21 @@ void GameController::setCurrentWord(const std::optional<PlacedWord> &word)
     m_currentWord = word;
     m_currentWordFinished = false;
     m_letterIdx = 0;
-    m_hintsGiven = 0;
     m_strandedFadeListener.reset();
     m_unusedFadeListener.reset();
     m_fadingStrandedBonusTiles.clear();
     m_fadingUnusedBonusTiles.clear();
     if (m_gridDisplay)
         m_gridDisplay->resetPath();
-    m_revealedByUserLettersIndexes.clear();
     if (!m_currentWord) {
-        m_wordHint.clear();
-        m_revealedByUserWordsIndexes.clear();
-        m_scoredLetters = 0;
+        m_hint = {};
         dispatchEvent(Event(WORD_CHANGED));
         return;
     }
 
-    TermEntry &entry = *m_currentWord->word();
-    const QString h = getHintTerm(entry);
-    const bool extra = extraHintsApply();
-    const int rating = currentRating();
-    if (useSentences()) {
-        m_extraHintRevealedWordIndex = -1;
-        if (extra) {
-            m_wordHint = dottedFirstForm(h);
-            if (rating == 0) {
-                m_wordHint = nextDottedWord(h, m_wordHint);
-                m_extraHintRevealedWordIndex = 0;
-            }
-        } else {
-            m_wordHint = questionMarkForm(h);
-        }
-    } else {
-        m_wordHint = letterMask(h);
-        if (extra) {
-            if (wordIsNonRoman(h))
-                firstNonRomanCharacter(h, m_wordHint);
-            else if (rating == 0)
-                firstLetter(h, m_wordHint);
-            else
-                revealVowels(h, m_wordHint);
-        }
-    }
+    m_hint = HintMask::start(currentHintTerm());
     const Settings &settings = currentProfileSettings();
     m_hideHintDescription = settings.hintsMode() != Constants::JUST_TEXT_HINT_MODE;
-    m_revealedByUserWordsIndexes = QList<int>(entry.symbolsCount(), 0);
-    m_scoredLetters = entry.getSentenceTotalScore();
 
     dispatchEvent(Event(WORD_CHANGED));
 
@@ -547,65 +318,9 @@ bool GameController::revealSelectedLetter(int index)
 {
     if (!m_currentWord)
         return false;
-    const TermEntry &entry = *m_currentWord->word();
-    const QString h = getHintTerm(entry);
-    const bool extra = extraHintsApply();
-    bool alreadyVisible = false;
-
-    // Rebuilds the mask over the positions of h up to the tapped symbol.
-    auto rebuild = [&](int q, bool showEarlier) {
-        QString rebuilt;
-        for (qsizetype j = 0; j < h.size(); ++j) {
-            if (h[j] == SPACE && j <= q) {
-                rebuilt += SPACE;
-                ++q;
-            } else if (j == q) {
-                rebuilt += h[j];
-                alreadyVisible = j < m_wordHint.size() && m_wordHint[j] == h[j];
-            } else if (j < q) {
-                rebuilt += showEarlier || j >= m_wordHint.size() ? h[j] : m_wordHint[j];
-            } else if (j < m_wordHint.size()) {
-                rebuilt += m_wordHint[j];
-            }
-        }
-        m_wordHint = rebuilt;
-    };
-
-    if (useSentences()) {
-        const QStringList words = h.split(SPACE);
-        std::optional<int> p;
-        if (index >= 0 && index < words.size() && !words[index].isEmpty()) {
-            int length = 0;
-            for (int w = 0; w <= index; ++w)
-                length += int(words[w].size());
-            p = length - 1;
-        }
-        if (m_hintsGiven == 0 && !extra) {
-            QString shown = words.mid(0, index + 1).join(SPACE);
-            for (qsizetype w = index + 1; w < words.size(); ++w)
-                shown += QUESTION_SYMBOLS_SPACES + QUESTION_MARK;
-            m_wordHint = shown;
-        }
-        if (p && index < m_revealedByUserWordsIndexes.size() && m_revealedByUserWordsIndexes[index] < 1) {
-            const bool shownInAdvance = extra && currentRating() == 0 && index == m_extraHintRevealedWordIndex;
-            m_revealedByUserWordsIndexes[index] =
-                shownInAdvance ? 0 : Constants::NORMAL_SCORE_FOR_A_WORD_IN_SENTENCE_TQ_VERSION - m_hintsGiven;
-        }
-        if (m_hintsGiven > 0 || extra) {
-            const QStringList parts = m_wordHint.split(SPACE);
-            if (index >= 0 && index < parts.size() && parts[index] == QUESTION_MARK)
-                m_wordHint = partialReveal(m_wordHint, words);
-            rebuild(p ? *p : index, true);
-        }
-    } else {
-        rebuild(index, false);
-        if (!alreadyVisible)
-            m_revealedByUserLettersIndexes.append(index);
-    }
-    if (m_wordHint == h && !(useSentences() && m_hintsGiven >= 3))
-        m_wordHint = getFullHintTerm(entry);
+    m_hint = HintMask::revealed(currentHintTerm(), std::move(m_hint), index);
     dispatchEvent(Event(HINT_LEVEL_CHANGED));
-    return alreadyVisible;
+    return m_hint.tapWasShown;
 }
 
 // ---- Mistakes and hint levels ----------------------------------------------
@@ -627,80 +342,9 @@ void GameController::decreaseScore()
 
 void GameController::advanceHint()
 {
-    if (useSentences())
-        advancePhraseHint();
-    else
-        advanceLetterHint();
+    m_hint = HintMask::advanced(currentHintTerm(), std::move(m_hint), m_random);
     if (currentProfileSettings().hintsMode() != Constants::JUST_TEXT_HINT_MODE)
         m_hideHintDescription = false;
-}
-
-void GameController::advancePhraseHint()
-{
-    if (m_hintsGiven >= 3)
-        return;
-    const TermEntry &entry = *m_currentWord->word();
-    const QString h = getHintTerm(entry);
-    const QStringList words = h.split(SPACE);
-    const bool extra = extraHintsApply();
-    if (m_hintsGiven == 0 && !extra) {
-        m_wordHint = dottedFirstForm(h);
-        if (!m_revealedByUserWordsIndexes.isEmpty() && m_revealedByUserWordsIndexes.first() > 0) {
-            QStringList parts = m_wordHint.split(SPACE);
-            for (qsizetype w = 0; w < m_revealedByUserWordsIndexes.size() && w < parts.size(); ++w) {
-                if (m_revealedByUserWordsIndexes[w] > 0)
-                    parts[w] = words[w];
-            }
-            m_wordHint = parts.join(SPACE);
-            if (!m_wordHint.contains(ASTERISK_SYMBOL))
-                m_wordHint = partialReveal(m_wordHint, words);
-        }
-    }
-    while (true) {
-        ++m_hintsGiven;
-        if (m_hintsGiven == 1) {
-            if (!extra)
-                break;
-        } else if (m_hintsGiven == 2) {
-            m_wordHint = nextDottedWord(h, m_wordHint);
-        } else {
-            // The cleaned words, not the term as written: later taps rebuild
-            // the text over the positions of the words.
-            m_wordHint = h;
-            break;
-        }
-    }
-}
-
-void GameController::advanceLetterHint()
-{
-    const TermEntry &entry = *m_currentWord->word();
-    const QString h = getHintTerm(entry);
-    const bool extra = extraHintsApply();
-    int count = 0;
-    while (true) {
-        ++m_hintsGiven;
-        if (m_hintsGiven == 1)
-            continue;
-        if (m_hintsGiven == 2) {
-            int shown;
-            if (wordIsNonRoman(h))
-                shown = firstNonRomanCharacter(h, m_wordHint);
-            else if (extra)
-                shown = currentRating() == 1 ? firstLetter(h, m_wordHint) : revealVowels(h, m_wordHint);
-            else
-                shown = RandomSource::index(m_random, 2) == 0 ? revealVowels(h, m_wordHint)
-                                                               : firstLetter(h, m_wordHint);
-            if (shown == 0)
-                continue;
-            count += shown;
-        } else if (m_hintsGiven == 3) {
-            m_wordHint = getFullHintTerm(entry);
-            count += m_scoredLetters;
-        }
-        break;
-    }
-    m_scoredLetters = std::max(m_scoredLetters - count, int(m_revealedByUserLettersIndexes.size()));
 }
 
 void GameController::fadeUnusedBonusTilesBeside(const QPoint &cell)
@@ -801,11 +445,11 @@ void GameController::acceptSymbol(const QPoint &cell)
     playSound(SOUND_CLINK);
     // A letter a hint showed first scores nothing; one the player's own
     // earlier tap showed scores again after it was taken back.
-    const bool letterScores = !alreadyVisible || m_revealedByUserLettersIndexes.contains(index);
+    const bool letterScores = !alreadyVisible || m_hint.tappedLetters.contains(index);
     if (m_gridDisplay->selectedPath().size() == m_currentWord->word()->symbolsCount()) {
         completeWord(cell, index, letterScores);
     } else if (useSentences()) {
-        incrementCurrentScores(m_revealedByUserWordsIndexes.value(index));
+        incrementCurrentScores(m_hint.wordWorths.value(index));
     } else if (letterScores) {
         incrementCurrentScores();
     }
@@ -841,13 +485,13 @@ void GameController::completeWord(const QPoint &lastCell, int index, bool letter
     if (selected != planned && !AbstractDevedaGridStack::palindromePaths(planned, selected))
         throw std::logic_error("Paths not equal! This means the generation code has failed to prevent collisions!");
 
-    m_wordHint = getFullHintTerm(*m_currentWord->word());
+    m_hint.text = getFullHintTerm(*m_currentWord->word());
     m_wordWasJustFound = true;
     dispatchEvent(Event(HINT_LEVEL_CHANGED));
 
     m_gridDisplay->addJucierFeedbackOnLastWordLetter(lastCell);
     if (useSentences())
-        incrementCurrentScores(m_revealedByUserWordsIndexes.value(index));
+        incrementCurrentScores(m_hint.wordWorths.value(index));
     else if (letterScores)
         incrementCurrentScores();
 
@@ -856,9 +500,7 @@ void GameController::completeWord(const QPoint &lastCell, int index, bool letter
     if (auto *timed = qobject_cast<TimedPlusLivesMode *>(m_mode); timed && m_bgd->placedPaths().isEmpty())
         timed->setTimerStopped(true);
 
-    if (!m_boardCalls || &m_boardCalls->clock() != &boardClock())
-        m_boardCalls = std::make_unique<CallGroup>(boardClock());
-    m_boardCalls->delayedCall(qint64(FADE_OUT_FOUND_WORD_ANIMATION_START_DELAY * 1000), [this] {
+    m_boardCalls.on(boardClock()).delayedCall(qint64(FADE_OUT_FOUND_WORD_ANIMATION_START_DELAY * 1000), [this] {
         startFoundWordFade();
     });
     setIgnoreInput(true);
@@ -931,8 +573,8 @@ void GameController::handleFoundWordFadeCompleted()
 void GameController::popTile(int letterIndex)
 {
     if (useSentences())
-        decrementCurrentScores(m_revealedByUserWordsIndexes.value(letterIndex));
-    else if (m_revealedByUserLettersIndexes.contains(letterIndex))
+        decrementCurrentScores(m_hint.wordWorths.value(letterIndex));
+    else if (m_hint.tappedLetters.contains(letterIndex))
         decrementCurrentScores();
 }
 
@@ -972,11 +614,11 @@ int GameController::currentWordScore() const
 {
     if (useSentences()) {
         int sum = 0;
-        for (int worth : m_revealedByUserWordsIndexes)
+        for (int worth : m_hint.wordWorths)
             sum += worth;
         return sum;
     }
-    return m_currentWord ? m_scoredLetters : 0;
+    return m_currentWord ? m_hint.scoredLetters : 0;
 }
 
 void GameController::incrementCurrentScores(int worth)
@@ -1007,58 +649,7 @@ void GameController::nextWord()
     // The round's last term was finished already: its round has ended.
     if (m_currentWord && m_currentWordFinished)
         return;
-    bool bonusCountEndsRound = false;
-    if (m_currentWord) {
-        m_currentWordFinished = true;
-        TermEntry &entry = *m_currentWord->word();
-        m_bgd->popWordPath(m_currentWord->path());
-        popBonusTiles(std::exchange(m_currentBonusTiles, {}));
-        for (const QPoint &cell : std::exchange(m_currentDistractingTilesForDuplicates, {}))
-            m_bgd->popLetter(cell.x(), cell.y());
-
-        const int rating = entry.score();
-        int newRating = rating;
-        switch (std::min(m_hintsGiven, 3)) {
-        case 0: newRating = rating + 1; break;
-        case 1: newRating = rating - 1; break;
-        case 2: break;
-        default: newRating = rating - 2; break;
-        }
-        entry.setScore(std::clamp(newRating, 0, Constants::SCORE_GREEN));
-
-        if (!m_allWordsCompletedPopupWasShown
-            && !anyImperfect(TermsetDataManager::getInstance().lastSelectedTermSetsList())) {
-            m_allWordsCompletedPopupWasShown = true;
-            dispatchEvent(Event(ALL_WORDS_COMPLETED_DURING_GAME));
-        }
-
-        const int termPoints = currentWordScore();
-        const int bonus = m_currentBonusMultiplierValue > 1
-                              ? roundHalfUp(termPoints * m_currentBonusMultiplierValue / 4.0)
-                              : 0;
-        if (termPoints != 0 && m_hintsGiven == 0) {
-            m_roundScore += termPoints + bonus;
-            if (m_currentBonusMultiplierValue > 1) {
-                bonusCountEndsRound = m_bgd->placedPaths().isEmpty();
-                const quint64 serial = m_roundSerial;
-                m_bonusScoresIncrementor->setup(
-                    bonus, [this] { setTotalScore(m_totalScore + 1); },
-                    bonusCountEndsRound ? std::function<void()>([this, serial] {
-                        if (serial == m_roundSerial)
-                            roundEnd();
-                    })
-                                        : std::function<void()>());
-            }
-        } else {
-            m_roundScore += termPoints;
-        }
-        m_currentBonusMultiplierValue = 1;
-        m_scoredLetters = 0;
-        m_foundWords.append(m_currentWord->word());
-        m_revealedByUserLettersIndexes.clear();
-        std::fill(m_revealedByUserWordsIndexes.begin(), m_revealedByUserWordsIndexes.end(), 0);
-    }
-
+    const bool bonusCountEndsRound = m_currentWord && finishCurrentTerm();
     if (m_bgd && !m_bgd->placedPaths().isEmpty()) {
         m_wordWasJustFound = false;
         const PlacedWord next = m_bgd->placedPaths().takeFirst();
@@ -1069,6 +660,71 @@ void GameController::nextWord()
         setRunning(false);
     if (!bonusCountEndsRound)
         roundEnd();
+}
+
+bool GameController::finishCurrentTerm()
+{
+    m_currentWordFinished = true;
+    TermEntry &entry = *m_currentWord->word();
+    m_bgd->popWordPath(m_currentWord->path());
+    popBonusTiles(std::exchange(m_currentBonusTiles, {}));
+    for (const QPoint &cell : std::exchange(m_currentDistractingTilesForDuplicates, {}))
+        m_bgd->popLetter(cell.x(), cell.y());
+
+    updateRating(entry);
+    if (!m_allWordsCompletedPopupWasShown
+        && !anyImperfect(TermsetDataManager::getInstance().lastSelectedTermSetsList())) {
+        m_allWordsCompletedPopupWasShown = true;
+        dispatchEvent(Event(ALL_WORDS_COMPLETED_DURING_GAME));
+    }
+    const bool bonusCountEndsRound = scoreFinishedTerm();
+
+    m_currentBonusMultiplierValue = 1;
+    m_hint.scoredLetters = 0;
+    m_foundWords.append(m_currentWord->word());
+    m_hint.tappedLetters.clear();
+    std::fill(m_hint.wordWorths.begin(), m_hint.wordWorths.end(), 0);
+    return bonusCountEndsRound;
+}
+
+void GameController::updateRating(TermEntry &entry) const
+{
+    const int rating = entry.score();
+    int newRating = rating;
+    switch (std::min(m_hint.level, 3)) {
+    case 0: newRating = rating + 1; break;
+    case 1: newRating = rating - 1; break;
+    case 2: break;
+    default: newRating = rating - 2; break;
+    }
+    entry.setScore(std::clamp(newRating, 0, Constants::SCORE_GREEN));
+}
+
+bool GameController::scoreFinishedTerm()
+{
+    const int termPoints = currentWordScore();
+    if (termPoints == 0 || m_hint.level != 0) {
+        m_roundScore += termPoints;
+        return false;
+    }
+    const bool multiplied = m_currentBonusMultiplierValue > 1;
+    const int bonus = multiplied ? roundHalfUp(termPoints * m_currentBonusMultiplierValue / 4.0) : 0;
+    m_roundScore += termPoints + bonus;
+    if (!multiplied)
+        return false;
+    // The run score counts the bonus in point by point; after the round's
+    // last term the round ends when the count does.
+    const bool endsRound = m_bgd->placedPaths().isEmpty();
+    const quint64 serial = m_roundSerial;
+    std::function<void()> completed;
+    if (endsRound) {
+        completed = [this, serial] {
+            if (serial == m_roundSerial)
+                roundEnd();
+        };
+    }
+    m_bonusScoresIncrementor->setup(bonus, [this] { setTotalScore(m_totalScore + 1); }, std::move(completed));
+    return endsRound;
 }
 
 void GameController::roundEnd()

@@ -1,21 +1,26 @@
 #pragma once
 
+#include "controller/ActivityIndicatorHook.h"
+#include "controller/DeviceLanguage.h"
+#include "controller/HintMask.h"
+#include "controller/TtsSpeaker.h"
+#include "model/IGameModeHost.h"
 #include "model/IUpdateable.h"
+#include "model/PhraseMode.h"
 #include "model/PlacedWord.h"
 #include "platform/Clock.h"
 #include "platform/EventDispatcher.h"
+#include "platform/FollowingCallGroup.h"
 #include "platform/scene/SceneMaterial.h"
+#include "services/SoundPlayer.h"
 #include "utils/RandomSource.h"
 
 #include <QList>
 #include <QLoggingCategory>
-#include <QMetaObject>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
-#include <QVariant>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,11 +39,12 @@ class ViewNavigator;
 
 Q_DECLARE_LOGGING_CATEGORY(lcController)
 
-// The round controller: plays the rounds on the board component, and serves
-// the application with speech, the picture preloader, the busy indicator, the
-// device language and the list of refused downloaded sets. Its events go out
-// on the controller itself. `totalScore` is observable.
-class GameController : public QObject, public EventDispatcher, public IUpdateable
+// The round controller: plays the rounds on the board component. The masked
+// term text is HintMask's; speech, the device language and the busy indicator
+// are small helpers it sets up and answers for, with the picture preloader
+// and the list of refused downloaded sets. Its events go out on the
+// controller itself. `totalScore` is observable.
+class GameController : public QObject, public EventDispatcher, public IUpdateable, public IGameModeHost
 {
     Q_OBJECT
     Q_PROPERTY(int totalScore READ totalScore WRITE setTotalScore NOTIFY totalScoreChanged)
@@ -51,10 +57,10 @@ public:
     inline static const QString ROUND_OVER = QStringLiteral("roundOver");
 
     static const QString vowels;
-    static constexpr double ttsPitch = 1;
-    static constexpr double ttsSpeakRate = 0.8;
-    inline static const QString ASTERISK_SYMBOL = QString(QChar(0x25CF));
-    inline static const QString QUESTION_SYMBOLS_SPACES = QStringLiteral("      ");
+    static constexpr double ttsPitch = TtsSpeaker::PITCH;
+    static constexpr double ttsSpeakRate = TtsSpeaker::RATE;
+    inline static const QString ASTERISK_SYMBOL = HintMask::ASTERISK_SYMBOL;
+    inline static const QString QUESTION_SYMBOLS_SPACES = HintMask::QUESTION_SYMBOLS_SPACES;
     static constexpr double EXPLOSIONS_ANIMATION_ENDED_DELAY_ON_GAME_OVER = 0.8;
     static constexpr double STAGE_COMPLETED_SPARCLES_ANIMATION_ENDED_DELAY = 0.6;
     static constexpr int BONUS_TILES_FADE_OUT_TIME = 1000;
@@ -77,24 +83,27 @@ public:
     void setRandom(RandomFunction random) { m_random = std::move(random); }
     void setViewNavigator(ViewNavigator *navigator);
     // Where the round's sounds go; the sound manager unless set.
-    void setSoundPlayer(std::function<void(const QString &)> player);
+    void setSoundPlayer(SoundPlayer::Play player) { m_sounds.set(std::move(player)); }
 
     // Activity indicator
-    void showActivityIndicator();
-    void hideActivityIndicator();
-    bool wasActivityIndicatorShown() const { return m_wasActivityIndicatorShown; }
+    void showActivityIndicator() { m_activityIndicator.show(); }
+    void hideActivityIndicator() { m_activityIndicator.hide(); }
+    bool wasActivityIndicatorShown() const { return m_activityIndicator.isShown(); }
 
     // Device language
-    static bool is_Japanese_version() { return s_isJapaneseVersion; }
-    static bool languageWasDetected() { return s_languageWasDetected; }
-    void detectLanguage();
-    QString getCurrentDefaulDataClass();
-    const QString &currentUserLocaleLanguage() const { return m_currentUserLocaleLanguage; }
-    const QString &currentUserLocaleCountry() const { return m_currentUserLocaleCountry; }
+    static bool is_Japanese_version() { return DeviceLanguage::isJapanese(); }
+    static bool languageWasDetected() { return DeviceLanguage::wasDetected(); }
+    void detectLanguage() { m_language.detect(); }
+    QString getCurrentDefaulDataClass() { return m_language.defaultDataClass(); }
+    const QString &currentUserLocaleLanguage() const { return m_language.language(); }
+    const QString &currentUserLocaleCountry() const { return m_language.country(); }
 
     // Speech
-    void speakThroughTTS(const QString &text, const QString &language = QStringLiteral("empty"));
-    QString getCorrectTTSLanguage(const QString &language) const;
+    void speakThroughTTS(const QString &text, const QString &language = QStringLiteral("empty"))
+    {
+        m_tts.speak(text, language);
+    }
+    QString getCorrectTTSLanguage(const QString &language) const { return m_language.speechTag(language); }
     void speakTargetWordThroughTTS();
     void speakDefinitionThroughTTS();
 
@@ -112,13 +121,14 @@ public:
     static constexpr bool isFixed_list_version = false;
     static constexpr bool isReducedWebWidgetVersion = false;
     static constexpr bool is_full_list_web_widget_version = false;
-    static constexpr bool isLandscapePhraseMode = true;
+    static constexpr bool isLandscapePhraseMode = PhraseMode::isLandscapePhraseMode;
     static constexpr bool web_preloading = false;
     static constexpr bool hideFullscreenMode = false;
 
     static Settings &currentProfileSettings();
     bool useSentences() const;
-    void startGC() {}
+    // A moment at which unused memory may go back to the system.
+    void startGC();
 
     // Hand-over of a round
     DevedaHexGridStack *bgd() const { return m_bgd; }
@@ -133,7 +143,7 @@ public:
     // Read by the game screens
     QString hint() const;
     QString currentTermEntryImage() const;
-    const QString &wordhint() const { return m_wordHint; }
+    const QString &wordhint() const { return m_hint.text; }
     bool hideHintDescription() const { return m_hideHintDescription; }
     bool wordWasJustFound() const { return m_wordWasJustFound; }
     const std::optional<PlacedWord> &currentWord() const { return m_currentWord; }
@@ -142,22 +152,22 @@ public:
     int roundScore() const { return m_roundScore; }
     int totalScore() const { return m_totalScore; }
     void setTotalScore(int score);
-    int hintsGiven() const { return m_hintsGiven; }
+    int hintsGiven() const { return m_hint.level; }
     int letterIdx() const { return m_letterIdx; }
     int lastTargetScore = 0;
     bool quickstartView_lauched_from_help_view = false;
     const QString &lastRenderedBackground() const { return m_lastRenderedBackground; }
     double currentBonusMultiplierValue() const { return m_currentBonusMultiplierValue; }
-    const QList<int> &revealedByUser_WORDS_Indexes() const { return m_revealedByUserWordsIndexes; }
-    const QList<int> &revealedByUserLettersIndexes() const { return m_revealedByUserLettersIndexes; }
-    int extraHintRevealedWordIndex() const { return m_extraHintRevealedWordIndex; }
+    const QList<int> &revealedByUser_WORDS_Indexes() const { return m_hint.wordWorths; }
+    const QList<int> &revealedByUserLettersIndexes() const { return m_hint.tappedLetters; }
+    int extraHintRevealedWordIndex() const { return m_hint.shownWord; }
     BonusPointIncrementor &bonusScoresIncrementor() { return *m_bonusScoresIncrementor; }
 
     // Hints
     QString getHintTerm(const TermEntry &entry) const;
     static QString getFullHintTerm(const TermEntry &entry);
-    static bool wordIsNonRoman(const QString &text);
-    static const QString &getVowels() { return vowels; }
+    static bool wordIsNonRoman(const QString &text) { return HintMask::wordIsNonRoman(text); }
+    static const QString &getVowels() { return HintMask::vowels(); }
     bool revealSelectedLetter(int index);
     void decreaseScore();
 
@@ -174,25 +184,25 @@ public:
     bool running() const { return m_running; }
     void Update(double elapsedMs) override;
     void changeBackgroundCheck();
-    void playStageNotPassedSound(bool instantly = false);
+    void playStageNotPassedSound(bool instantly = false) override;
+    Clock &boardClock() override;
+    int storedLives() const override;
 
 signals:
     void totalScoreChanged(int totalScore);
-    // Every change of an observable property: its name, old and new value.
-    void propertyChanged(const QString &name, const QVariant &oldValue, const QVariant &newValue);
 
 private:
     void setupActivityIndicator();
     void initializeImagePreloader();
-    void initTTS();
+    // The engine comes with the first cue: loading it would cost the start.
+    void initTTS() {}
 
-    void playSound(const QString &key);
-    bool extraHintsApply() const;
-    int currentRating() const;
+    HintMask::Term hintTermOf(const TermEntry &entry) const;
+    HintMask::Term currentHintTerm() const;
+    void playSound(const QString &key) { m_sounds.play(key); }
     void setRunning(bool running);
     void setIgnoreInput(bool ignore);
     void cancelRoundWork();
-    Clock &boardClock() const;
 
     void handleCellClicked(const QPoint &cell);
     void acceptSymbol(const QPoint &cell);
@@ -208,26 +218,23 @@ private:
     void checkStrandedBonusTiles();
     void fadeUnusedBonusTilesBeside(const QPoint &cell);
     void popBonusTiles(const QList<QPoint> &cells);
+    // Ends the current term; true when a bonus count now ends the round.
+    bool finishCurrentTerm();
+    void updateRating(TermEntry &entry) const;
+    bool scoreFinishedTerm();
     void roundEnd();
     void advanceHint();
-    void advancePhraseHint();
-    void advanceLetterHint();
 
     Clock &m_clock;
     RandomFunction m_random = RandomSource::unseeded();
-    std::unique_ptr<Speech> m_tts;
-    std::function<void(const QString &)> m_soundPlayer;
+    SoundPlayer m_sounds;
     QPointer<ViewNavigator> m_navigator;
-    QList<QMetaObject::Connection> m_navigatorConnections;
+    ActivityIndicatorHook m_activityIndicator;
+    DeviceLanguage m_language;
+    TtsSpeaker m_tts{m_language};
     std::unique_ptr<QueuedImageCache> m_imagePreloader;
     std::unique_ptr<CachedImagesManager> m_cachedImagesManger;
     std::unique_ptr<BonusPointIncrementor> m_bonusScoresIncrementor;
-
-    static bool s_isJapaneseVersion;
-    static bool s_languageWasDetected;
-    QString m_currentUserLocaleLanguage = QStringLiteral("en");
-    QString m_currentUserLocaleCountry = QStringLiteral("US");
-    bool m_wasActivityIndicatorShown = false;
     QList<int> m_excludedRemoteTermSets;
 
     DevedaHexGridStack *m_bgd = nullptr;
@@ -239,31 +246,26 @@ private:
     ScopedListener m_strandedFadeListener;
     ScopedListener m_unusedFadeListener;
     CallGroup m_roundCalls;
-    std::unique_ptr<CallGroup> m_boardCalls;
+    FollowingCallGroup m_boardCalls;
     // Counts rounds, so a completion the board runs later can tell whether
     // its round is still the one played.
     quint64 m_roundSerial = 0;
 
     std::optional<PlacedWord> m_currentWord;
     bool m_currentWordFinished = false;
-    QString m_wordHint;
+    HintMask::State m_hint;
     bool m_hideHintDescription = false;
     bool m_wordWasJustFound = false;
     bool m_allWordsCompletedPopupWasShown = false;
     bool m_running = false;
     bool m_paused = false;
     bool m_flashPending = false;
-    int m_hintsGiven = 0;
     int m_letterIdx = 0;
-    int m_scoredLetters = 0;
     int m_roundScore = 0;
     int m_totalScore = 0;
-    int m_extraHintRevealedWordIndex = -1;
     double m_currentBonusMultiplierValue = 1;
     QList<QPoint> m_currentBonusTiles;
     QList<QPoint> m_currentDistractingTilesForDuplicates;
-    QList<int> m_revealedByUserWordsIndexes;
-    QList<int> m_revealedByUserLettersIndexes;
     // "×2" cells whose fade is running, so none is collected or popped twice.
     QList<QPoint> m_fadingStrandedBonusTiles;
     QList<QPoint> m_fadingUnusedBonusTiles;

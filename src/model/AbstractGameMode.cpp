@@ -1,7 +1,6 @@
 #include "model/AbstractGameMode.h"
 
-#include "controller/GameController.h"
-#include "views/board/IGridDisplay.h"
+#include "model/IGameModeHost.h"
 
 AbstractGameMode::AbstractGameMode(QObject *parent)
     : QObject(parent)
@@ -43,12 +42,12 @@ void AbstractGameMode::reset()
 {
 }
 
-GameController *AbstractGameMode::controller() const
+IGameModeHost *AbstractGameMode::controller() const
 {
     return m_controller;
 }
 
-void AbstractGameMode::setController(GameController *controller)
+void AbstractGameMode::setController(IGameModeHost *controller)
 {
     m_controller = controller;
 }
@@ -73,9 +72,5 @@ void AbstractGameMode::cancelPendingCalls()
 
 CallGroup &AbstractGameMode::boardCalls()
 {
-    Clock &clock = m_controller && m_controller->gridDisplay() ? m_controller->gridDisplay()->particlesClock()
-                                                                : Clock::ui();
-    if (!m_calls || &m_calls->clock() != &clock)
-        m_calls = std::make_unique<CallGroup>(clock);
-    return *m_calls;
+    return m_calls.on(m_controller ? m_controller->boardClock() : Clock::ui());
 }

@@ -3,12 +3,12 @@
 #include "model/IUpdateable.h"
 #include "platform/Clock.h"
 #include "platform/EventDispatcher.h"
+#include "platform/FollowingCallGroup.h"
 
 #include <QObject>
 #include <QVariant>
-#include <memory>
 
-class GameController;
+class IGameModeHost;
 
 // The rules that differ between the ways of playing a run. Events go out on
 // the mode itself. `level` is observable.
@@ -29,8 +29,9 @@ public:
     virtual void setLevel(int level);
     // Prepares the mode for the next round.
     virtual void reset();
-    virtual GameController *controller() const;
-    virtual void setController(GameController *controller);
+    // The round controller that owns the mode.
+    virtual IGameModeHost *controller() const;
+    virtual void setController(IGameModeHost *controller);
     // The round's end bonus in coins.
     virtual int bonus() const;
     void Update(double elapsedMs) override;
@@ -54,6 +55,6 @@ protected:
 private:
     bool m_gameOver = false;
     int m_level = 0;
-    GameController *m_controller = nullptr;
-    std::unique_ptr<CallGroup> m_calls;
+    IGameModeHost *m_controller = nullptr;
+    FollowingCallGroup m_calls;
 };

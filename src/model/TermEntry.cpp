@@ -1,6 +1,7 @@
 #include "model/TermEntry.h"
 
 #include "controller/ProfileDataManager.h"
+#include "model/PhraseMode.h"
 #include "model/StoredText.h"
 #include "model/TermSet.h"
 
@@ -66,7 +67,7 @@ bool TermEntry::hasImage(const QString &image) { return !image.isEmpty() && imag
 
 bool TermEntry::useSentences()
 {
-    return !ProfileDataManager::instance().currentProfile().settings().useSingleLetterModeForLandscape();
+    return PhraseMode::isOn(ProfileDataManager::instance().currentProfile().settings());
 }
 
 QStringList TermEntry::phraseWords(const QString &term)

@@ -1,8 +1,7 @@
 #include "model/TimedPlusLivesMode.h"
 
-#include "controller/GameController.h"
 #include "model/Constants.h"
-#include "model/Settings.h"
+#include "model/IGameModeHost.h"
 
 #include <algorithm>
 
@@ -24,7 +23,8 @@ bool TimedPlusLivesMode::gameOver() const
 void TimedPlusLivesMode::reset()
 {
     timeRemaining = m_gameTime;
-    m_lives = GameController::currentProfileSettings().lives();
+    if (controller())
+        m_lives = controller()->storedLives();
     m_timerStopped = false;
 }
 

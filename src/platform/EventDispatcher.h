@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(lcBus)
@@ -31,6 +32,26 @@ public:
     ListenerId addEventListener(const QString &type, Listener listener, int priority = 0);
     void removeEventListener(ListenerId id);
     bool hasEventListener(const QString &type) const;
+
+    // Listens to events of `type` that carry EventT, so the handler names the
+    // payload it hears: the event is cast once, and one of another class is
+    // logged and skipped.
+    template <class EventT>
+    ListenerId listen(const QString &type, std::function<void(EventT &)> handler, int priority = 0)
+    {
+        return addEventListener(type, typed<EventT>(type, std::move(handler)), priority);
+    }
+    template <class EventT>
+    static Listener typed(const QString &type, std::function<void(EventT &)> handler)
+    {
+        static_assert(std::is_base_of_v<Event, EventT>);
+        return [type, handler = std::move(handler)](Event &e) {
+            if (auto *event = dynamic_cast<EventT *>(&e))
+                handler(*event);
+            else
+                qCWarning(lcBus) << "event" << type << "came without its payload class";
+        };
+    }
 
     // Returns false when a listener cancelled the event.
     bool dispatchEvent(Event &event);
@@ -101,6 +122,11 @@ public:
     void listen(EventDispatcher &dispatcher, const QString &type, EventDispatcher::Listener listener)
     {
         m_listeners.emplace_back(dispatcher, type, std::move(listener));
+    }
+    template <class EventT>
+    void listen(EventDispatcher &dispatcher, const QString &type, std::function<void(EventT &)> handler)
+    {
+        listen(dispatcher, type, EventDispatcher::typed<EventT>(type, std::move(handler)));
     }
     void clear() { m_listeners.clear(); }
     bool isEmpty() const { return m_listeners.empty(); }

@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <QTextToSpeech>
-#include <QTimer>
 #include <algorithm>
 
 Q_LOGGING_CATEGORY(lcSpeech, "tallow.platform.speech")
@@ -17,13 +16,7 @@ TextToSpeechSpeech::~TextToSpeechSpeech() = default;
 
 void TextToSpeechSpeech::initialize()
 {
-    // Starting the engine loads its plugin and voices: do it once the event
-    // loop is free, not on the way to the first screen. A cue spoken before
-    // then starts it at once.
-    if (m_engineTried || m_deferred)
-        return;
-    m_deferred = std::make_unique<QObject>();
-    QTimer::singleShot(0, m_deferred.get(), [this] { createEngine(); });
+    createEngine();
 }
 
 void TextToSpeechSpeech::createEngine()

@@ -2,7 +2,6 @@
 
 #include <QLoggingCategory>
 #include <QString>
-#include <QObject>
 #include <memory>
 
 class QTextToSpeech;
@@ -44,6 +43,4 @@ private:
 
     std::unique_ptr<QTextToSpeech> m_engine;
     bool m_engineTried = false;
-    // Owns the deferred creation, so it cannot outlive this object.
-    std::unique_ptr<QObject> m_deferred;
 };

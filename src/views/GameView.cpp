@@ -193,10 +193,7 @@ void GameView::placeBoard(QWidget *board)
 CallGroup &GameView::boardCalls()
 {
     auto *display = dynamic_cast<IGridDisplay *>(m_board.data());
-    Clock &clock = display ? display->particlesClock() : Clock::ui();
-    if (!m_boardCalls || &m_boardCalls->clock() != &clock)
-        m_boardCalls = std::make_unique<CallGroup>(clock);
-    return *m_boardCalls;
+    return m_boardCalls.on(display ? display->particlesClock() : Clock::ui());
 }
 
 void GameView::sendOnBoard(const QString &type)

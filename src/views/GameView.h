@@ -3,6 +3,7 @@
 #include "views/ViewWithPresenter.h"
 
 #include "platform/Clock.h"
+#include "platform/FollowingCallGroup.h"
 
 #include <QPointer>
 #include <QSet>
@@ -144,5 +145,5 @@ private:
     int m_mostLives = 0;
     CallGroup m_bannerCalls;
     CallGroup m_uiCalls;
-    std::unique_ptr<CallGroup> m_boardCalls;
+    FollowingCallGroup m_boardCalls;
 };

@@ -103,8 +103,7 @@ void ApplicationViewPresentationModel::inject(Injector &injector)
     m_injector = &injector;
     m_bus = &injector.getInstance<EventDispatcher>();
     m_navigator = &injector.getInstance<ViewNavigator>();
-    if (injector.hasMapping<VekAppMobile>())
-        view = &injector.getInstance<VekAppMobile>();
+    view = VekAppMobile::instance();
     controller = &injector.getInstance<GameController>();
 }
 
@@ -120,18 +119,11 @@ void ApplicationViewPresentationModel::initPresentationModel()
 
 void ApplicationViewPresentationModel::onRegister()
 {
-    m_listeners.listen(*m_bus, ChangeViewEvent::CHANGE_VIEW, [this](Event &e) {
-        if (auto *change = dynamic_cast<ChangeViewEvent *>(&e))
-            changeView(*change);
-    });
-    m_listeners.listen(*m_bus, ChangeViewEvent::POP_VIEW, [this](Event &e) {
-        if (auto *change = dynamic_cast<ChangeViewEvent *>(&e))
-            popView(*change);
-    });
-    m_listeners.listen(*m_bus, ChangeViewEvent::CHANGE_MODEL, [this](Event &e) {
-        if (auto *change = dynamic_cast<ChangeViewEvent *>(&e))
-            changeModel(*change);
-    });
+    m_listeners.listen<ChangeViewEvent>(*m_bus, ChangeViewEvent::CHANGE_VIEW,
+                                        [this](ChangeViewEvent &e) { changeView(e); });
+    m_listeners.listen<ChangeViewEvent>(*m_bus, ChangeViewEvent::POP_VIEW, [this](ChangeViewEvent &e) { popView(e); });
+    m_listeners.listen<ChangeViewEvent>(*m_bus, ChangeViewEvent::CHANGE_MODEL,
+                                        [this](ChangeViewEvent &e) { changeModel(e); });
     m_listeners.listen(*m_bus, ApplicationEvent::CREATE_DEVEDA_GRID_3D, [this](Event &) {
         if (view)
             view->createZaviruDorIroz3O();

@@ -1,6 +1,7 @@
 #include "views_presenter/MainListsViewPresentationModel.h"
 
 #include "app/VekAppMobile.h"
+#include "controller/GameController.h"
 #include "controller/ProfileDataManager.h"
 #include "controller/TermsetDataManager.h"
 #include "events/ChangeViewEvent.h"
@@ -36,6 +37,8 @@ void MainListsViewPresentationModel::BecomeActive(const QVariant &)
         app->checkRateBoxConditions();
     ensureBoardComponent();
     refreshList();
+    if (controller)
+        controller->startGC();
 }
 
 void MainListsViewPresentationModel::ensureBoardComponent()

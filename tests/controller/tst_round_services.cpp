@@ -1,5 +1,7 @@
 #include "controller/GameController.h"
 #include "controller/CachedImagesManager.h"
+#include "controller/DeviceLanguage.h"
+#include "controller/TtsSpeaker.h"
 #include "platform/QueuedImageCache.h"
 #include "controller/ProfileDataManager.h"
 #include "controller/TermsetDataManager.h"
@@ -31,6 +33,7 @@ private slots:
     void speechRewritesAndTags();
     void speechScaleMapsOntoQt();
     void platformSpeechNeverFails();
+    void speechEngineComesWithTheFirstCue();
     void excludedSetsAreKeptOnce();
     void setUpPreparesServices();
     void activityIndicatorFollowsTransitions();
@@ -134,6 +137,15 @@ void TestRoundServices::platformSpeechNeverFails()
     speech->initialize();
     speech->speak(QStringLiteral("look up"), QStringLiteral("en-US"), 1, 0.8);
     speech->speak(QStringLiteral("mizu"), QStringLiteral("xx"), 1, 0.8);
+}
+
+void TestRoundServices::speechEngineComesWithTheFirstCue()
+{
+    DeviceLanguage language;
+    TtsSpeaker speaker(language);
+    QVERIFY(!speaker.hasEngine());
+    speaker.speak(QStringLiteral("look up"), QStringLiteral("en"));
+    QVERIFY(speaker.hasEngine());
 }
 
 void TestRoundServices::excludedSetsAreKeptOnce()

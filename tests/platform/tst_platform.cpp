@@ -110,6 +110,23 @@ private Q_SLOTS:
         QCOMPARE(heard, (QStringList{"first", "third", "late"}));
     }
 
+    void typedListenerSkipsOtherEventClasses()
+    {
+        EventDispatcher bus;
+        QList<int> payloads;
+        ListenerGroup group;
+        group.listen<PingEvent>(bus, "ping", [&](PingEvent &e) { payloads << e.payload; });
+        bus.listen<PingEvent>("ping", [&](PingEvent &e) { payloads << -e.payload; });
+        LoudPingEvent loud("ping"); // a subclass is heard
+        loud.payload = 3;
+        bus.dispatchEvent(loud);
+        QCOMPARE(payloads, (QList<int>{3, -3}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ping.*payload"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ping.*payload"));
+        bus.dispatchEvent(Event("ping"));
+        QCOMPARE(payloads.size(), 2);
+    }
+
     void listenerMayOutliveItsDispatcher()
     {
         ScopedListener listener;

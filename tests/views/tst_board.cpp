@@ -280,8 +280,12 @@ private slots:
         m_model->popLetter(2, 2);
         const QList<QPoint> cells{{4, 2}, {6, 2}, {2, 2}, {3, 1}, {5, 1}, {4, 4}};
         int called = 0;
+        QStringList sounds;
+        m_board->setSoundPlayer([&](const QString &key) { sounds << key; });
         m_board->removeDistractingTiles(cells, [&] { ++called; });
         m_board->renderFrame(1);
+        m_board->setSoundPlayer({}); // the board outlives this test's list
+        QCOMPARE(sounds, QStringList{"sounds/distractingTileExplosion"});
         QVERIFY(stack(4, 2)->topCoin()->alpha() < 1);
         QCOMPARE(stack(6, 2)->topCoin()->alpha(), 1.0);
         m_board->renderFrame(299 + 200);

@@ -26,7 +26,7 @@ void GenerateGridCommand::execute()
     generator.setController(&controller);
 
     const Settings &settings = ProfileDataManager::instance().currentProfile().settings();
-    const bool phraseMode = GameController::isLandscapePhraseMode && !settings.useSingleLetterModeForLandscape();
+    const bool phraseMode = controller.useSentences();
     const int level = controller.mode() ? controller.mode()->level() : 1;
 
     std::shared_ptr<DevedaHexGridStack> board;

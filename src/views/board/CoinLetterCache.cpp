@@ -1,6 +1,7 @@
 #include "views/board/CoinLetterCache.h"
 
 #include "controller/ProfileDataManager.h"
+#include "model/PhraseMode.h"
 #include "utils/DeviceMetricsHelper.h"
 #include "views/board/ZaviruDorIroz3O.h"
 
@@ -24,7 +25,7 @@ const Settings &CoinLetterCache::settings()
     return ProfileDataManager::instance().currentProfile().settings();
 }
 
-bool CoinLetterCache::useWordsInsteadOfLetters() { return !settings().useSingleLetterModeForLandscape(); }
+bool CoinLetterCache::useWordsInsteadOfLetters() { return PhraseMode::isOn(settings()); }
 
 QString CoinLetterCache::getTextWithHiddenLetters(const QString &text)
 {

@@ -284,10 +284,11 @@ void ZaviruDorIroz3O::setData(DevedaHexGridStack *model)
     purgeRound();
     if (!model)
         return;
-    m_cellPopped = ScopedListener(*model, AbstractDevedaGridStack::CELL_POPPED, [this](Event &event) {
-        if (auto *cellEvent = dynamic_cast<GridCellEvent *>(&event))
-            handleCellPopped(cellEvent->cell());
-    });
+    m_cellPopped = ScopedListener(*model, AbstractDevedaGridStack::CELL_POPPED,
+                                  EventDispatcher::typed<GridCellEvent>(AbstractDevedaGridStack::CELL_POPPED,
+                                                                        [this](GridCellEvent &event) {
+                                                                            handleCellPopped(event.cell());
+                                                                        }));
     if (m_initCompleted)
         populateGrid();
 }
@@ -597,7 +598,7 @@ void ZaviruDorIroz3O::removeDistractingTiles(const QList<QPoint> &cells, std::fu
             continue;
         const QPoint position = stack->position();
         clock.delayedCall(DISTRACTING_TILES_DELAY_BETWEEN_ACTIONS * i, [this, coin, position, &clock] {
-            SoundManager::instance().playSound(SoundManager::keyFor(QStringLiteral("distractingTileExplosion")));
+            m_sounds.play(SoundManager::keyFor(QStringLiteral("distractingTileExplosion")));
             if (auto *root = particlesRoot())
                 root->addParticle(position.x(), position.y(), int(getParticlesScaleFactor()));
             const qreal from = coin->alpha();

@@ -4,6 +4,7 @@
 #include "platform/scene/ParticleLayer.h"
 #include "platform/scene/SceneFrame.h"
 #include "model/IUpdateable.h"
+#include "services/SoundPlayer.h"
 #include "views/board/IGridDisplay.h"
 
 #include <QElapsedTimer>
@@ -71,6 +72,9 @@ public:
     // The surface the board draws on: the GPU surface on a display, the widget
     // itself where there is none (the offscreen platform).
     static bool useGpuSurface();
+
+    // Where the board's own sounds go; the sound manager unless set.
+    void setSoundPlayer(SoundPlayer::Play player) { m_sounds.set(std::move(player)); }
 
     // IGridDisplay
     DevedaHexGridStack *data() const override { return m_data; }
@@ -183,6 +187,7 @@ private:
     ScopedListener m_cellPopped;
     bool m_isGameViewActive = false;
     bool m_ignoreInput = false;
+    SoundPlayer m_sounds;
     bool m_pointerInput = true;
     qreal m_boardY = 0.07;
     qreal m_boardHeight = 0.5;
