@@ -1,7 +1,7 @@
 #include "HudTestHost.h"
 
-#include "assets/vector/VectorArt.h"
 #include "platform/Clock.h"
+#include "platform/SvgArtCache.h"
 #include "views/components/BoardScore.h"
 #include "views/components/HeartStack.h"
 #include "views/components/ScaledTextLabel.h"
@@ -78,7 +78,7 @@ private slots:
         strip.resize(size);
         strip.setMaxCount(maxCount);
         strip.setCount(maxCount);
-        strip.setStarClz(VectorArt::star());
+        strip.setStarClz(QStringLiteral("star"));
         strip.validateNow();
         QCOMPARE(placesOf(strip.stars()), places);
         for (const VectorPicture *star : strip.stars())
@@ -94,7 +94,7 @@ private slots:
         strip.validateNow();
         QVERIFY(strip.stars().isEmpty());
         // The waiting changes all come in the pass after the picture is given.
-        strip.setStarClz(VectorArt::star());
+        strip.setStarClz(QStringLiteral("star"));
         QVERIFY(strip.isInvalid());
         QTRY_VERIFY(!strip.isInvalid());
         QCOMPARE(strip.stars().size(), 9);
@@ -112,7 +112,7 @@ private slots:
         connect(&effects.scale, &TweenEffect::effectEnd, strip, &StarStrip::removeStarEffectCallback);
         strip->setMaxCount(9);
         strip->setCount(9);
-        strip->setStarClz(VectorArt::star());
+        strip->setStarClz(QStringLiteral("star"));
         strip->validateNow();
         VectorPicture *ninth = strip->stars().last();
         host.keep(QStringLiteral("hud-star-strip"));
@@ -140,7 +140,7 @@ private slots:
         strip.show(); // a shown strip hears its resizes
         strip.setMaxCount(9);
         strip.setCount(9);
-        strip.setStarClz(VectorArt::star());
+        strip.setStarClz(QStringLiteral("star"));
         strip.validateNow();
         strip.setCount(7);
         strip.validateNow();
@@ -165,7 +165,7 @@ private slots:
         strip.resize(300, 50);
         strip.setMaxCount(1);
         strip.setCount(3);
-        strip.setStarClz(VectorArt::star());
+        strip.setStarClz(QStringLiteral("star"));
         strip.validateNow();
         QCOMPARE(strip.stars().size(), 3);
         // No step to spread by: every star lies on the strip, none at an endless x.
@@ -179,19 +179,19 @@ private slots:
         strip.resize(200, 30);
         strip.setMaxCount(2);
         strip.setCount(2);
-        strip.setStarClz(VectorArt::star());
+        strip.setStarClz(QStringLiteral("star"));
         strip.validateNow();
         strip.setCount(3);
         strip.validateNow();
         QCOMPARE(strip.stars().size(), 3);
-        QCOMPARE(strip.stars().last()->frame().size(), VectorArt::star().viewSize());
+        QCOMPARE(strip.stars().last()->frame().size(), SvgArtCache::instance().viewSize(QStringLiteral("star")).toSize());
     }
 
     void removeStarEffectCallbackIgnoresStrangers()
     {
         StarStrip strip;
         QObject stranger;
-        VectorPicture orphan(VectorArt::star());
+        VectorPicture orphan(QStringLiteral("star"));
         strip.removeStarEffectCallback(&stranger);
         strip.removeStarEffectCallback(&orphan);
         strip.removeStarEffectCallback(nullptr);
@@ -213,7 +213,7 @@ private slots:
         HeartStack stack;
         stack.setHeartSize(heartSize);
         stack.setCount(3);
-        stack.setHeartClz(VectorArt::heart());
+        stack.setHeartClz(QStringLiteral("heart"));
         stack.validateNow();
         QCOMPARE(placesOf(stack.hearts()), places);
         for (const VectorPicture *heart : stack.hearts())
@@ -231,7 +231,7 @@ private slots:
         stack->setFadeOutEffectInstance(&effects.fade);
         stack->setScaleDownEffectInstance(&effects.scale);
         connect(&effects.scale, &TweenEffect::effectEnd, stack, &HeartStack::removeHeartEffectCallback);
-        stack->setHeartClz(VectorArt::heart());
+        stack->setHeartClz(QStringLiteral("heart"));
         stack->setCount(3);
         stack->resize(stack->sizeHint());
         stack->validateNow();

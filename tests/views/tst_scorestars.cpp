@@ -55,7 +55,7 @@ private slots:
         for (int score : scores)
             star.setScore(score);
         QCOMPARE(star.currentState(), state);
-        QCOMPARE(star.picture()->art().name(), art);
+        QCOMPARE(star.picture()->art(), art);
         QCOMPARE(star.size(), QSize(64, 64));
     }
 
