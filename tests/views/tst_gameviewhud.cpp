@@ -1,5 +1,6 @@
 #include "HudTestHost.h"
 
+#include "platform/UiScale.h"
 #include "views/GameView.h"
 #include "views/components/BoardScore.h"
 #include "views/components/DeselectButton.h"
@@ -21,6 +22,8 @@ class TestGameViewHud : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { UiScale::instance().setFactor(1); }
+
     // The heads-up display of a Timed_plus_Lives round is whole at the
     // window sizes the game supports: nothing outside, nothing overlapping.
     void theDisplayIsWholeAtEverySize_data()
@@ -33,6 +36,7 @@ private slots:
     void theDisplayIsWholeAtEverySize()
     {
         QFETCH(QSize, size);
+        UiScale::instance().setWindowSize(size);
         HudTestHost host(size);
         auto *layout = new QVBoxLayout(&host.window);
         layout->setContentsMargins(0, 0, 0, 0);

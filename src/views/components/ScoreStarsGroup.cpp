@@ -2,6 +2,8 @@
 
 #include "model/ScoreSet.h"
 #include "model/Scores.h"
+#include "platform/UiScale.h"
+#include "views/components/ScaledTextLabel.h"
 #include "views/components/ScoreStar.h"
 
 #include <QHBoxLayout>
@@ -14,21 +16,35 @@ ScoreStarsGroup::ScoreStarsGroup(QWidget *parent)
     setObjectName(QStringLiteral("scoreStars"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
     static const char *names[] = {"lblRedCount", "lblOrangeCount", "lblYellowCount", "lblGreenCount"};
     for (int rating = Scores::RED; rating <= Scores::GREEN; ++rating) {
         auto *star = new ScoreStar(this);
         star->setScore(rating);
-        star->setFixedSize(36, 36);
-        auto *count = new QLabel(QStringLiteral("0"), this);
+        auto *count = new ScaledTextLabel(this, 0);
+        count->setText(QStringLiteral("0"));
         count->setObjectName(QLatin1String(names[rating]));
         count->setProperty("rating", rating);
-        count->setMinimumWidth(28);
+        m_stars[rating] = star;
         m_counts[rating] = count;
         row->addWidget(star);
         row->addWidget(count);
-        row->addSpacing(10);
+        row->addSpacing(0);
     }
+    applyScale();
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, &ScoreStarsGroup::applyScale);
+}
+
+void ScoreStarsGroup::applyScale()
+{
+    auto *row = static_cast<QHBoxLayout *>(layout());
+    row->setSpacing(qRound(UiScale::px(6)));
+    for (int rating = Scores::RED; rating <= Scores::GREEN; ++rating) {
+        m_stars[rating]->setFixedSize(UiScale::size(QSizeF(36, 36)));
+        m_counts[rating]->setMinimumWidth(qRound(UiScale::px(28)));
+        // Each star and its count are followed by a gap.
+        row->itemAt(3 * rating + 2)->spacerItem()->changeSize(qRound(UiScale::px(10)), 0);
+    }
+    row->invalidate();
 }
 
 ScoreStarsGroup::~ScoreStarsGroup() = default;

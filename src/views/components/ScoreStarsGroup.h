@@ -33,6 +33,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Sizes the stars and gaps, authored in pixels, at the window's scale.
+    void applyScale();
     void listen();
     void refresh();
 
@@ -40,4 +42,5 @@ private:
     const ScoreSet *m_initial;
     ScopedListener m_listener;
     QLabel *m_counts[4];
+    QWidget *m_stars[4];
 };
