@@ -90,7 +90,6 @@ GameView::GameView(QWidget *parent)
     m_grpStars = new StarStrip(this);
     m_grpStars->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     scaleHud();
-    connect(&UiScale::instance(), &UiScale::factorChanged, this, &GameView::scaleHud);
     hud->addWidget(m_levelLabel);
     hud->addWidget(m_scoreDisplay);
     hud->addWidget(m_grpStarsLandscape);
@@ -146,6 +145,10 @@ GameView::GameView(QWidget *parent)
                                             " font-size: 40px; font-weight: bold; }"));
     m_overlayBonus = new StageCompleteOverlayMixed(this);
     makeFloating(m_overlayBonus);
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, [this] {
+        scaleHud();
+        placeFloating();
+    });
 
     connect(m_deselect, &QPushButton::clicked, this,
             [this] { sendOnBoard(IGridDisplay::DESELECT_ACTIVE_TILE_REQUEST); });

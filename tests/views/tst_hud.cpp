@@ -2,13 +2,17 @@
 
 #include "platform/Clock.h"
 #include "platform/SvgArtCache.h"
+#include "platform/UiScale.h"
 #include "views/components/BoardScore.h"
+#include "views/components/ScoreStar.h"
+#include "views/components/StageCompleteOverlayMixed.h"
 #include "views/components/HeartStack.h"
 #include "views/components/ScaledTextLabel.h"
 #include "views/components/StarStrip.h"
 #include "views/components/StartStripLandscape.h"
 #include "views/components/TimerBar.h"
 #include "views/components/VectorPicture.h"
+#include "views/components/buttons/DeleteButton.h"
 #include "views/transitions/FadeEffect.h"
 #include "views/transitions/ScaleEffect.h"
 #include "views/transitions/easers/BackEaseIn.h"
@@ -55,6 +59,8 @@ class TestHud : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { UiScale::instance().setFactor(1); }
+
     void starsSpreadOverTheStrip_data()
     {
         QTest::addColumn<QSize>("size");
@@ -396,6 +402,55 @@ private slots:
         label.resize(400, 80);
         label.setText(QStringLiteral("one\ntwo"));
         QCOMPARE(label.textPixelSize(), 20);
+    }
+
+    // Authored sizes are shown at the window's scale, as the skins are.
+    void theWidgetsTakeTheWindowScale()
+    {
+        UiScale::instance().setFactor(0.5);
+        QCOMPARE(TimerBar().sizeHint(), QSize(160, 10));
+        QCOMPARE(BoardScore().sizeHint(), QSize(102, 50));
+        QCOMPARE(StartStripLandscape().sizeHint(), QSize(50, 48));
+        QCOMPARE(ScoreStar().sizeHint(), QSize(32, 32));
+        QCOMPARE(DeleteButton().sizeHint(), QSize(32, 32));
+        QCOMPARE(StageCompleteOverlayMixed().sizeHint(), QSize(288, 288));
+        QCOMPARE(VectorPicture(QStringLiteral("star")).frame().size(), QSize(32, 32));
+        TimerBar bar;
+        bar.setProgress(50);
+        QCOMPARE(bar.glowCentreOffset(), -7.5);
+    }
+
+    void heartsFollowAScaleChange()
+    {
+        HeartStack stack;
+        stack.setHeartClz(QStringLiteral("heart"));
+        stack.setCount(3);
+        stack.validateNow();
+        QCOMPARE(stack.sizeHint(), QSize(72, 84));
+        UiScale::instance().setFactor(0.5);
+        QVERIFY(stack.isInvalid());
+        stack.validateNow();
+        QCOMPARE(placesOf(stack.hearts()), (QList<QPoint>{{0, 0}, {2, 5}, {4, 10}}));
+        for (const VectorPicture *heart : stack.hearts())
+            QCOMPARE(heart->frame().size(), QSize(32, 32));
+        QCOMPARE(stack.sizeHint(), QSize(36, 42));
+    }
+
+    // In a layout the style's size is authored and drawn at the window's scale.
+    void scaledTextCanFollowTheWindow()
+    {
+        ScaledTextLabel label(nullptr, 0);
+        QFont font = label.font();
+        font.setPixelSize(20);
+        label.setFont(font);
+        label.setText(QStringLiteral("1275"));
+        label.resize(label.sizeHint());
+        QCOMPARE(label.textPixelSize(), 20);
+        const QSize full = label.sizeHint();
+        UiScale::instance().setFactor(0.5);
+        QCOMPARE(label.textPixelSize(), 10);
+        QVERIFY(label.sizeHint().width() < full.width() && label.sizeHint().height() < full.height());
+        QCOMPARE(label.minimumSizeHint(), label.sizeHint());
     }
 
     void backEaseInSwellsThenCollapses_data()

@@ -224,22 +224,13 @@ private slots:
 
     // The home screen's bar scales with the window like the skins: its
     // parts keep their places, whole and apart, and its texts their room.
-    void theHomeBarScalesWithTheWindow_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("1280x800") << QSize(1280, 800);
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("800x500") << QSize(800, 500);
-    }
+    void theHomeBarScalesWithTheWindow_data() { addWindowSizeRows(); }
     void theHomeBarScalesWithTheWindow()
     {
         QFETCH(QSize, size);
         UiScale::instance().setWindowSize(size);
         HudTestHost host(size);
-        auto *layout = new QVBoxLayout(&host.window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto *home = new MainListsView;
-        layout->addWidget(home);
+        auto *home = host.fill(new MainListsView);
         home->termSetList()->addItems({QStringLiteral("Phrasal verbs"), QStringLiteral("Kitchen words")});
         HighScoreGroup *bar = home->highScoreBar();
         bar->setScores(sampleSet());
