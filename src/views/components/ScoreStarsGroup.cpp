@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShowEvent>
+#include <QSpacerItem>
 
 ScoreStarsGroup::ScoreStarsGroup(QWidget *parent)
     : QWidget(parent), m_score(std::make_shared<ScoreSet>()), m_initial(m_score.get())
@@ -28,7 +29,8 @@ ScoreStarsGroup::ScoreStarsGroup(QWidget *parent)
         m_counts[rating] = count;
         row->addWidget(star);
         row->addWidget(count);
-        row->addSpacing(0);
+        m_gaps[rating] = new QSpacerItem(0, 0);
+        row->addSpacerItem(m_gaps[rating]);
     }
     applyScale();
     connect(&UiScale::instance(), &UiScale::factorChanged, this, &ScoreStarsGroup::applyScale);
@@ -36,15 +38,13 @@ ScoreStarsGroup::ScoreStarsGroup(QWidget *parent)
 
 void ScoreStarsGroup::applyScale()
 {
-    auto *row = static_cast<QHBoxLayout *>(layout());
-    row->setSpacing(qRound(UiScale::px(6)));
+    layout()->setSpacing(qRound(UiScale::px(6)));
     for (int rating = Scores::RED; rating <= Scores::GREEN; ++rating) {
         m_stars[rating]->setFixedSize(UiScale::size(QSizeF(36, 36)));
         m_counts[rating]->setMinimumWidth(qRound(UiScale::px(28)));
-        // Each star and its count are followed by a gap.
-        row->itemAt(3 * rating + 2)->spacerItem()->changeSize(qRound(UiScale::px(10)), 0);
+        m_gaps[rating]->changeSize(qRound(UiScale::px(10)), 0);
     }
-    row->invalidate();
+    layout()->invalidate();
 }
 
 ScoreStarsGroup::~ScoreStarsGroup() = default;

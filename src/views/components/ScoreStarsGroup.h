@@ -6,6 +6,7 @@
 #include <memory>
 
 class QLabel;
+class QSpacerItem;
 class ScoreSet;
 
 // The four rating counts of a score set, each beside its coloured star, kept
@@ -43,4 +44,6 @@ private:
     ScopedListener m_listener;
     QLabel *m_counts[4];
     QWidget *m_stars[4];
+    // The gap after each star and its count.
+    QSpacerItem *m_gaps[4];
 };
