@@ -3,7 +3,7 @@
 #include "views/ScreenLayout.h"
 #include "views/board/IGridDisplay.h"
 #include "views/board/ZaviruDorIroz3O.h"
-#include "assets/vector/VectorArt.h"
+#include "platform/UiScale.h"
 #include "views/components/BoardScore.h"
 #include "views/components/DeselectButton.h"
 #include "views/components/HeartStack.h"
@@ -83,17 +83,13 @@ GameView::GameView(QWidget *parent)
     hud->setSpacing(10);
     m_levelLabel = hudLabel(this, QStringLiteral("level"));
     m_scoreDisplay = new BoardScore(this);
-    m_scoreDisplay->setFixedSize(HUD_HEIGHT * BoardScore::AUTHORED_SIZE.width() / BoardScore::AUTHORED_SIZE.height(),
-                                 HUD_HEIGHT);
     m_grpStarsLandscape = new StartStripLandscape(this);
-    m_grpStarsLandscape->setFixedSize(
-        HUD_HEIGHT * StartStripLandscape::AUTHORED_SIZE.width() / StartStripLandscape::AUTHORED_SIZE.height(), HUD_HEIGHT);
     m_grpHearts = new HeartStack(this);
     m_grpHearts->setHeartSize(HEART_SIZE);
     m_grpHearts->hide();
     m_grpStars = new StarStrip(this);
-    m_grpStars->setFixedHeight(HUD_HEIGHT * 3 / 4);
     m_grpStars->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    scaleHud();
     hud->addWidget(m_levelLabel);
     hud->addWidget(m_scoreDisplay);
     hud->addWidget(m_grpStarsLandscape);
@@ -149,6 +145,10 @@ GameView::GameView(QWidget *parent)
                                             " font-size: 40px; font-weight: bold; }"));
     m_overlayBonus = new StageCompleteOverlayMixed(this);
     makeFloating(m_overlayBonus);
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, [this] {
+        scaleHud();
+        placeFloating();
+    });
 
     connect(m_deselect, &QPushButton::clicked, this,
             [this] { sendOnBoard(IGridDisplay::DESELECT_ACTIVE_TILE_REQUEST); });
@@ -229,7 +229,17 @@ void GameView::buildStarsAndHearts()
     // each ignores the others' pictures.
     connect(m_starsScaleDownEffect, &TweenEffect::effectEnd, m_grpStars, &StarStrip::removeStarEffectCallback);
     connect(m_heartsScaleDownEffect, &TweenEffect::effectEnd, m_grpHearts, &HeartStack::removeHeartEffectCallback);
-    m_grpStars->setStarClz(VectorArt::star());
+    m_grpStars->setStarClz(QStringLiteral("star"));
+}
+
+void GameView::scaleHud()
+{
+    const int height = qRound(UiScale::px(HUD_HEIGHT));
+    const auto widthAt = [height](QSize authored) { return height * authored.width() / authored.height(); };
+    m_scoreDisplay->setFixedSize(widthAt(BoardScore::AUTHORED_SIZE), height);
+    m_grpStarsLandscape->setFixedSize(widthAt(StartStripLandscape::AUTHORED_SIZE), height);
+    m_grpStars->setFixedHeight(height * 3 / 4);
+    m_grpHearts->setFixedSize(m_grpHearts->sizeForCount(m_mostLives));
 }
 
 void GameView::setScore(int score) { m_scoreDisplay->setScore(score); }
@@ -251,7 +261,7 @@ void GameView::setLives(int lives)
     if (lives < 0)
         return;
     // The hearts are made the first time a round has lives.
-    m_grpHearts->setHeartClz(VectorArt::heart());
+    m_grpHearts->setHeartClz(QStringLiteral("heart"));
     m_grpHearts->setCount(lives);
     // The stack never shrinks, so a leaving heart is not cut off as it goes.
     m_mostLives = std::max(m_mostLives, lives);
@@ -334,8 +344,8 @@ void GameView::placeFloating()
     const QRect area = m_board ? m_board->geometry() : rect();
     m_banner->adjustSize();
     m_banner->move(area.center() - QPoint(m_banner->width() / 2, m_banner->height() / 2));
-    // The overlay keeps its authored size where the board leaves room for it.
-    const int side = std::min({StageCompleteOverlayMixed::AUTHORED_SIZE.width(), area.width() * 9 / 10,
+    // The overlay keeps its own size where the board leaves room for it.
+    const int side = std::min({m_overlayBonus->sizeHint().width(), area.width() * 9 / 10,
                                area.height() * 9 / 10});
     m_overlayBonus->setGeometry(QRect(area.center() - QPoint(side / 2, side / 2), QSize(side, side)));
 }

@@ -113,12 +113,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The heads-up display's row height and heart size.
+    // The heads-up display's row height and heart size, in authored pixels.
     static constexpr int HUD_HEIGHT = 52;
     static constexpr int HEART_SIZE = 36;
 
     void sendOnBoard(const QString &type);
     void placeFloating();
+    void scaleHud();
     void buildStarsAndHearts();
 
     QVBoxLayout *m_content;

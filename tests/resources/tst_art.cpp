@@ -1,4 +1,5 @@
 #include "assets/vector/VectorArt.h"
+#include "platform/SvgArtCache.h"
 #include "resources/Backgrounds.h"
 #include "resources/Coins.h"
 
@@ -16,6 +17,8 @@ double coverage(const QImage &image)
     }
     return double(painted) / (image.width() * image.height());
 }
+
+QSize viewSize(const char *art) { return SvgArtCache::instance().viewSize(QLatin1String(art)).toSize(); }
 
 bool cornersClear(const QImage &image)
 {
@@ -130,17 +133,12 @@ private Q_SLOTS:
         QTest::newRow("selected ring") << "coin_glow_selected_128x128" << QSize(256, 256) << false << 0.05;
         QTest::newRow("error ring") << "coin_glow_selected_128x128_error" << QSize(256, 256) << false << 0.05;
         // The rating stars, the heads-up display and the stage-complete panel.
-        const QList<VectorArt> pictures = {
-            VectorArt::red_star(),      VectorArt::orange_star(),      VectorArt::yellow_star(),
-            VectorArt::green_star(),    VectorArt::star(),             VectorArt::star_landscape(),
-            VectorArt::heart(),         VectorArt::progressbar_glow(), VectorArt::score_circle(),
-            VectorArt::Scores_bar(),    VectorArt::stage_complete_panel(), VectorArt::delete_button_up(),
-            VectorArt::delete_button_down()};
-        for (const VectorArt &art : pictures)
-            QTest::newRow(qPrintable(art.name())) << art.name() << art.viewSize() << false << 0.2;
-        for (const VectorArt &art : {VectorArt::progressbar_full(), VectorArt::progressbar_empty(),
-                                     VectorArt::progressbar_warning()})
-            QTest::newRow(qPrintable(art.name())) << art.name() << art.viewSize() << true << 1.0;
+        for (const char *art : {"red_star", "orange_star", "yellow_star", "green_star", "star", "star_landscape", "heart",
+                                "progressbar_glow", "score_circle", "Scores_bar", "stage_complete_panel",
+                                "delete_button_up", "delete_button_down"})
+            QTest::newRow(art) << QString::fromLatin1(art) << viewSize(art) << false << 0.2;
+        for (const char *art : {"progressbar_full", "progressbar_empty", "progressbar_warning"})
+            QTest::newRow(art) << QString::fromLatin1(art) << viewSize(art) << true << 1.0;
     }
 
     void artRenders()

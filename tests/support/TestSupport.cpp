@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QStandardPaths>
+#include <QTest>
 
 TemporaryProfile::TemporaryProfile()
 {
@@ -42,6 +43,13 @@ QString keepPicture(const QImage &picture, const QString &name)
     if (!picture.save(path))
         qWarning() << "could not keep the picture" << path;
     return path;
+}
+
+void addWindowSizeRows()
+{
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : {QSize(1280, 800), QSize(1024, 768), QSize(800, 500)})
+        QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()))) << size;
 }
 
 void useLiberationSansForArial()

@@ -27,6 +27,10 @@ QString sourceDir();
 // is only logged, it never fails a test.
 QString keepPicture(const QImage &picture, const QString &name);
 
+// Adds a QSize column "size" with a row for each window size players use:
+// 1280 × 800, 1024 × 768 and 800 × 500.
+void addWindowSizeRows();
+
 // Loads Liberation Sans from its Debian package and makes "Arial" (the
 // labels' font name) draw with it, so text metrics are the same everywhere.
 void useLiberationSansForArial();

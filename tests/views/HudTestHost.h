@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QPalette>
+#include <QVBoxLayout>
 #include <QWidget>
 
 // A window in the game's look (its style sheet, a deep blue ground) to show
@@ -21,6 +22,15 @@ struct HudTestHost
         window.setAutoFillBackground(true);
         window.resize(size);
         window.show();
+    }
+
+    // Lays a screen over the whole window, as the game's window does.
+    template <class Screen> Screen *fill(Screen *screen)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(screen);
+        return screen;
     }
 
     void keep(const QString &name) { keepPicture(window.grab().toImage(), name + QStringLiteral(".png")); }

@@ -1,5 +1,6 @@
 #include "HudTestHost.h"
 
+#include "platform/UiScale.h"
 #include "views/GameView.h"
 #include "views/components/BoardScore.h"
 #include "views/components/DeselectButton.h"
@@ -21,23 +22,17 @@ class TestGameViewHud : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { UiScale::instance().setFactor(1); }
+
     // The heads-up display of a Timed_plus_Lives round is whole at the
     // window sizes the game supports: nothing outside, nothing overlapping.
-    void theDisplayIsWholeAtEverySize_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("1280x800") << QSize(1280, 800);
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("800x500") << QSize(800, 500);
-    }
+    void theDisplayIsWholeAtEverySize_data() { addWindowSizeRows(); }
     void theDisplayIsWholeAtEverySize()
     {
         QFETCH(QSize, size);
+        UiScale::instance().setWindowSize(size);
         HudTestHost host(size);
-        auto *layout = new QVBoxLayout(&host.window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto *screen = new GameView;
-        layout->addWidget(screen);
+        auto *screen = host.fill(new GameView);
         auto *board = new QWidget;
         board->setMinimumHeight(200);
         screen->placeBoard(board);
@@ -71,6 +66,9 @@ private slots:
         QCOMPARE(screen->barTimer()->progress(), 50.0);
         QVERIFY(!screen->barTimer()->warning());
         QVERIFY(screen->barTimer()->width() > size.width() / 2);
+        // The row keeps its authored height of 52 at the window's scale.
+        QCOMPARE(screen->scoreDisplay()->height(), qRound(UiScale::px(52)));
+        QCOMPARE(screen->barTimer()->height(), UiScale::size(TimerBar::AUTHORED_SIZE).height());
         host.keep(QStringLiteral("game-hud-%1x%2").arg(size.width()).arg(size.height()));
     }
 

@@ -1,14 +1,18 @@
 #include "HudTestHost.h"
 
-#include "assets/vector/VectorArt.h"
 #include "platform/Clock.h"
+#include "platform/SvgArtCache.h"
+#include "platform/UiScale.h"
 #include "views/components/BoardScore.h"
+#include "views/components/ScoreStar.h"
+#include "views/components/StageCompleteOverlayMixed.h"
 #include "views/components/HeartStack.h"
 #include "views/components/ScaledTextLabel.h"
 #include "views/components/StarStrip.h"
 #include "views/components/StartStripLandscape.h"
 #include "views/components/TimerBar.h"
 #include "views/components/VectorPicture.h"
+#include "views/components/buttons/DeleteButton.h"
 #include "views/transitions/FadeEffect.h"
 #include "views/transitions/ScaleEffect.h"
 #include "views/transitions/easers/BackEaseIn.h"
@@ -55,6 +59,8 @@ class TestHud : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { UiScale::instance().setFactor(1); }
+
     void starsSpreadOverTheStrip_data()
     {
         QTest::addColumn<QSize>("size");
@@ -78,7 +84,7 @@ private slots:
         strip.resize(size);
         strip.setMaxCount(maxCount);
         strip.setCount(maxCount);
-        strip.setStarClz(VectorArt::star());
+        strip.setStarClz(QStringLiteral("star"));
         strip.validateNow();
         QCOMPARE(placesOf(strip.stars()), places);
         for (const VectorPicture *star : strip.stars())
@@ -94,7 +100,7 @@ private slots:
         strip.validateNow();
         QVERIFY(strip.stars().isEmpty());
         // The waiting changes all come in the pass after the picture is given.
-        strip.setStarClz(VectorArt::star());
+        strip.setStarClz(QStringLiteral("star"));
         QVERIFY(strip.isInvalid());
         QTRY_VERIFY(!strip.isInvalid());
         QCOMPARE(strip.stars().size(), 9);
@@ -112,7 +118,7 @@ private slots:
         connect(&effects.scale, &TweenEffect::effectEnd, strip, &StarStrip::removeStarEffectCallback);
         strip->setMaxCount(9);
         strip->setCount(9);
-        strip->setStarClz(VectorArt::star());
+        strip->setStarClz(QStringLiteral("star"));
         strip->validateNow();
         VectorPicture *ninth = strip->stars().last();
         host.keep(QStringLiteral("hud-star-strip"));
@@ -140,7 +146,7 @@ private slots:
         strip.show(); // a shown strip hears its resizes
         strip.setMaxCount(9);
         strip.setCount(9);
-        strip.setStarClz(VectorArt::star());
+        strip.setStarClz(QStringLiteral("star"));
         strip.validateNow();
         strip.setCount(7);
         strip.validateNow();
@@ -165,7 +171,7 @@ private slots:
         strip.resize(300, 50);
         strip.setMaxCount(1);
         strip.setCount(3);
-        strip.setStarClz(VectorArt::star());
+        strip.setStarClz(QStringLiteral("star"));
         strip.validateNow();
         QCOMPARE(strip.stars().size(), 3);
         // No step to spread by: every star lies on the strip, none at an endless x.
@@ -179,19 +185,19 @@ private slots:
         strip.resize(200, 30);
         strip.setMaxCount(2);
         strip.setCount(2);
-        strip.setStarClz(VectorArt::star());
+        strip.setStarClz(QStringLiteral("star"));
         strip.validateNow();
         strip.setCount(3);
         strip.validateNow();
         QCOMPARE(strip.stars().size(), 3);
-        QCOMPARE(strip.stars().last()->frame().size(), VectorArt::star().viewSize());
+        QCOMPARE(strip.stars().last()->frame().size(), SvgArtCache::instance().viewSize(QStringLiteral("star")).toSize());
     }
 
     void removeStarEffectCallbackIgnoresStrangers()
     {
         StarStrip strip;
         QObject stranger;
-        VectorPicture orphan(VectorArt::star());
+        VectorPicture orphan(QStringLiteral("star"));
         strip.removeStarEffectCallback(&stranger);
         strip.removeStarEffectCallback(&orphan);
         strip.removeStarEffectCallback(nullptr);
@@ -213,7 +219,7 @@ private slots:
         HeartStack stack;
         stack.setHeartSize(heartSize);
         stack.setCount(3);
-        stack.setHeartClz(VectorArt::heart());
+        stack.setHeartClz(QStringLiteral("heart"));
         stack.validateNow();
         QCOMPARE(placesOf(stack.hearts()), places);
         for (const VectorPicture *heart : stack.hearts())
@@ -231,7 +237,7 @@ private slots:
         stack->setFadeOutEffectInstance(&effects.fade);
         stack->setScaleDownEffectInstance(&effects.scale);
         connect(&effects.scale, &TweenEffect::effectEnd, stack, &HeartStack::removeHeartEffectCallback);
-        stack->setHeartClz(VectorArt::heart());
+        stack->setHeartClz(QStringLiteral("heart"));
         stack->setCount(3);
         stack->resize(stack->sizeHint());
         stack->validateNow();
@@ -396,6 +402,55 @@ private slots:
         label.resize(400, 80);
         label.setText(QStringLiteral("one\ntwo"));
         QCOMPARE(label.textPixelSize(), 20);
+    }
+
+    // Authored sizes are shown at the window's scale, as the skins are.
+    void theWidgetsTakeTheWindowScale()
+    {
+        UiScale::instance().setFactor(0.5);
+        QCOMPARE(TimerBar().sizeHint(), QSize(160, 10));
+        QCOMPARE(BoardScore().sizeHint(), QSize(102, 50));
+        QCOMPARE(StartStripLandscape().sizeHint(), QSize(50, 48));
+        QCOMPARE(ScoreStar().sizeHint(), QSize(32, 32));
+        QCOMPARE(DeleteButton().sizeHint(), QSize(32, 32));
+        QCOMPARE(StageCompleteOverlayMixed().sizeHint(), QSize(288, 288));
+        QCOMPARE(VectorPicture(QStringLiteral("star")).frame().size(), QSize(32, 32));
+        TimerBar bar;
+        bar.setProgress(50);
+        QCOMPARE(bar.glowCentreOffset(), -7.5);
+    }
+
+    void heartsFollowAScaleChange()
+    {
+        HeartStack stack;
+        stack.setHeartClz(QStringLiteral("heart"));
+        stack.setCount(3);
+        stack.validateNow();
+        QCOMPARE(stack.sizeHint(), QSize(72, 84));
+        UiScale::instance().setFactor(0.5);
+        QVERIFY(stack.isInvalid());
+        stack.validateNow();
+        QCOMPARE(placesOf(stack.hearts()), (QList<QPoint>{{0, 0}, {2, 5}, {4, 10}}));
+        for (const VectorPicture *heart : stack.hearts())
+            QCOMPARE(heart->frame().size(), QSize(32, 32));
+        QCOMPARE(stack.sizeHint(), QSize(36, 42));
+    }
+
+    // In a layout the style's size is authored and drawn at the window's scale.
+    void scaledTextCanFollowTheWindow()
+    {
+        ScaledTextLabel label(nullptr, 0);
+        QFont font = label.font();
+        font.setPixelSize(20);
+        label.setFont(font);
+        label.setText(QStringLiteral("1275"));
+        label.resize(label.sizeHint());
+        QCOMPARE(label.textPixelSize(), 20);
+        const QSize full = label.sizeHint();
+        UiScale::instance().setFactor(0.5);
+        QCOMPARE(label.textPixelSize(), 10);
+        QVERIFY(label.sizeHint().width() < full.width() && label.sizeHint().height() < full.height());
+        QCOMPARE(label.minimumSizeHint(), label.sizeHint());
     }
 
     void backEaseInSwellsThenCollapses_data()

@@ -2,6 +2,8 @@
 
 #include "model/HighScoreEntry.h"
 #include "model/ScoreSet.h"
+#include "platform/UiScale.h"
+#include "views/MainListsView.h"
 #include "views/components/HighScoreGroup.h"
 #include "views/components/ScoreStar.h"
 #include "views/components/ScoreStarsGroup.h"
@@ -9,6 +11,7 @@
 #include "views/components/buttons/DeleteButton.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -32,6 +35,7 @@ class TestScoreStars : public QObject
 
 private slots:
     void init() { HighScoreEntry::setTimeSource({}); }
+    void cleanup() { UiScale::instance().setFactor(1); }
 
     void aStarTakesTheColourOfItsRating_data()
     {
@@ -55,7 +59,7 @@ private slots:
         for (int score : scores)
             star.setScore(score);
         QCOMPARE(star.currentState(), state);
-        QCOMPARE(star.picture()->art().name(), art);
+        QCOMPARE(star.picture()->art(), art);
         QCOMPARE(star.size(), QSize(64, 64));
     }
 
@@ -214,6 +218,44 @@ private slots:
         host.keep(QStringLiteral("highscore-bar-%1").arg(state));
         QCOMPARE(bar->lblEOGListTQ()->text().contains(QStringLiteral("96")), state == HighScoreGroup::POST_GAME_STATE);
         // Nothing is cut off: every value fits its label.
+        for (QLabel *value : {bar->lblMyBestTQ(), bar->lblMyCoinsTQ(), bar->lblEOGListTQ()})
+            QVERIFY(value->width() >= value->sizeHint().width());
+    }
+
+    // The home screen's bar scales with the window like the skins: its
+    // parts keep their places, whole and apart, and its texts their room.
+    void theHomeBarScalesWithTheWindow_data() { addWindowSizeRows(); }
+    void theHomeBarScalesWithTheWindow()
+    {
+        QFETCH(QSize, size);
+        UiScale::instance().setWindowSize(size);
+        HudTestHost host(size);
+        auto *home = host.fill(new MainListsView);
+        home->termSetList()->addItems({QStringLiteral("Phrasal verbs"), QStringLiteral("Kitchen words")});
+        HighScoreGroup *bar = home->highScoreBar();
+        bar->setScores(sampleSet());
+        const auto entry = std::make_shared<HighScoreEntry>();
+        entry->setTodaysBest(12340);
+        bar->setHighScore(entry);
+        bar->setWinnings(1275);
+        QCoreApplication::processEvents();
+        host.keep(QStringLiteral("home-bar-%1x%2").arg(size.width()).arg(size.height()));
+
+        const qreal f = UiScale::instance().factor();
+        QCOMPARE(bar->width(), qRound(HighScoreGroup::AUTHORED_WIDTH * f));
+        QCOMPARE(bar->btnDelete()->size(), UiScale::size(QSizeF(44, 44)));
+        const QRect barPlace(bar->mapTo(&host.window, QPoint(0, 0)), bar->size());
+        QVERIFY(QRect(QPoint(0, 0), size).contains(barPlace));
+        QList<QRect> places;
+        for (QWidget *part : {static_cast<QWidget *>(bar->lblEOGListTQ()), static_cast<QWidget *>(bar->scoreStars()),
+                              static_cast<QWidget *>(bar->btnDelete()), bar->lblMyBestTQ()->parentWidget(),
+                              bar->lblMyCoinsTQ()->parentWidget()}) {
+            const QRect place(part->mapTo(bar, QPoint(0, 0)), part->size());
+            QVERIFY2(bar->rect().contains(place), qPrintable(part->objectName()));
+            for (const QRect &other : std::as_const(places))
+                QVERIFY2(!other.intersects(place), qPrintable(part->objectName()));
+            places << place;
+        }
         for (QLabel *value : {bar->lblMyBestTQ(), bar->lblMyCoinsTQ(), bar->lblEOGListTQ()})
             QVERIFY(value->width() >= value->sizeHint().width());
     }

@@ -67,20 +67,3 @@ VectorArt VectorArt::coin_glow_selected_128x128_error()
 {
     return {QStringLiteral("coin_glow_selected_128x128_error"), QSize(128, 128)};
 }
-
-VectorArt VectorArt::red_star() { return {QStringLiteral("red_star"), QSize(69, 69)}; }
-VectorArt VectorArt::orange_star() { return {QStringLiteral("orange_star"), QSize(69, 69)}; }
-VectorArt VectorArt::yellow_star() { return {QStringLiteral("yellow_star"), QSize(69, 69)}; }
-VectorArt VectorArt::green_star() { return {QStringLiteral("green_star"), QSize(69, 69)}; }
-VectorArt VectorArt::star() { return {QStringLiteral("star"), QSize(64, 64)}; }
-VectorArt VectorArt::star_landscape() { return {QStringLiteral("star_landscape"), QSize(99, 96)}; }
-VectorArt VectorArt::heart() { return {QStringLiteral("heart"), QSize(64, 64)}; }
-VectorArt VectorArt::progressbar_full() { return {QStringLiteral("progressbar_full"), QSize(320, 19)}; }
-VectorArt VectorArt::progressbar_empty() { return {QStringLiteral("progressbar_empty"), QSize(320, 19)}; }
-VectorArt VectorArt::progressbar_warning() { return {QStringLiteral("progressbar_warning"), QSize(320, 19)}; }
-VectorArt VectorArt::progressbar_glow() { return {QStringLiteral("progressbar_glow"), QSize(64, 64)}; }
-VectorArt VectorArt::score_circle() { return {QStringLiteral("score_circle"), QSize(90, 44)}; }
-VectorArt VectorArt::Scores_bar() { return {QStringLiteral("Scores_bar"), QSize(204, 100)}; }
-VectorArt VectorArt::stage_complete_panel() { return {QStringLiteral("stage_complete_panel"), QSize(575, 575)}; }
-VectorArt VectorArt::delete_button_up() { return {QStringLiteral("delete_button_up"), QSize(64, 64)}; }
-VectorArt VectorArt::delete_button_down() { return {QStringLiteral("delete_button_down"), QSize(64, 64)}; }

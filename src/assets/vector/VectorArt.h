@@ -8,7 +8,9 @@
 class QPainter;
 
 // One piece of embedded vector art: an SVG under ":/assets/vector/" with the
-// view size it was drawn for. The named factories are the game's art classes.
+// view size it was drawn for. The named factories are the board's and the
+// splash's art classes; the interface's other art is drawn through the art
+// cache by key.
 class VectorArt
 {
 public:
@@ -43,28 +45,6 @@ public:
     static VectorArt coin_glow_normal_128x128();
     static VectorArt coin_glow_selected_128x128();
     static VectorArt coin_glow_selected_128x128_error();
-
-    // A term's rating: red, orange, yellow and green stars.
-    static VectorArt red_star();
-    static VectorArt orange_star();
-    static VectorArt yellow_star();
-    static VectorArt green_star();
-
-    // The heads-up display.
-    static VectorArt star();
-    static VectorArt star_landscape();
-    static VectorArt heart();
-    static VectorArt progressbar_full();
-    static VectorArt progressbar_empty();
-    static VectorArt progressbar_warning();
-    static VectorArt progressbar_glow();
-    static VectorArt score_circle();
-    static VectorArt Scores_bar();
-    static VectorArt stage_complete_panel();
-
-    // The high-score bar's delete button, at rest and pressed.
-    static VectorArt delete_button_up();
-    static VectorArt delete_button_down();
 
 private:
     QString m_name;

@@ -1,6 +1,6 @@
 #include "views/components/BoardScore.h"
 
-#include "assets/vector/VectorArt.h"
+#include "platform/UiScale.h"
 #include "views/components/ScaledTextLabel.h"
 #include "views/components/VectorPicture.h"
 #include <QResizeEvent>
@@ -18,16 +18,19 @@ QLabel *scoreText(QWidget *parent, const QString &objectName)
 } // namespace
 
 BoardScore::BoardScore(QWidget *parent)
-    : QWidget(parent), m_scoresBar(new VectorPicture(VectorArt::Scores_bar(), this)),
-      m_circle(new VectorPicture(VectorArt::score_circle(), this)),
+    : QWidget(parent), m_scoresBar(new VectorPicture(QStringLiteral("Scores_bar"), this)),
+      m_circle(new VectorPicture(QStringLiteral("score_circle"), this)),
       m_scoreLabel(scoreText(this, QStringLiteral("boardScoreValue"))),
       m_targetScoreLabel(scoreText(this, QStringLiteral("targetScoreLabel")))
 {
     setObjectName(QStringLiteral("scoreDisplay"));
     m_scoreLabel->setNum(0);
     m_targetScoreLabel->hide();
-    resize(AUTHORED_SIZE);
+    resize(sizeHint());
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, [this] { updateGeometry(); });
 }
+
+QSize BoardScore::sizeHint() const { return UiScale::size(AUTHORED_SIZE); }
 
 int BoardScore::heightForWidth(int width) const
 {

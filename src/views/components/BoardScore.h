@@ -31,7 +31,8 @@ public:
     QLabel *scoreLabel() const { return m_scoreLabel; }
     QLabel *targetScoreLabel() const { return m_targetScoreLabel; }
 
-    QSize sizeHint() const override { return AUTHORED_SIZE; }
+    // The authored size at the window's scale.
+    QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 

@@ -1,17 +1,19 @@
 #include "views/components/HeartStack.h"
 
+#include "platform/UiScale.h"
 #include "views/components/VectorPicture.h"
 
 #include <algorithm>
 
-HeartStack::HeartStack(QWidget *parent) : DeferredPropertiesWidget(parent)
+HeartStack::HeartStack(QWidget *parent) : ValidatingWidget(parent)
 {
     setObjectName(QStringLiteral("heartStack"));
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, &HeartStack::scaleChanged);
 }
 
-void HeartStack::setHeartClz(const VectorArt &art)
+void HeartStack::setHeartClz(const QString &art)
 {
-    if (art.name() == m_heartClz.name())
+    if (art == m_heartClz)
         return;
     m_heartClz = art;
     m_newHeartClz = true;
@@ -24,7 +26,7 @@ void HeartStack::setCount(int count)
         return;
     m_count = std::max(0, count);
     m_updateHeartCount = true;
-    updateGeometry();
+    invalidateSize();
     invalidateProperties();
 }
 
@@ -33,21 +35,34 @@ void HeartStack::setHeartSize(int size)
     if (size == m_heartSize)
         return;
     m_heartSize = size;
+    scaleChanged();
+}
+
+void HeartStack::scaleChanged()
+{
     m_createAndSizeHearts = true;
-    updateGeometry();
+    invalidateSize();
+    invalidateProperties();
+}
+
+int HeartStack::side() const { return qRound(UiScale::px(m_heartSize)); }
+
+void HeartStack::updateDisplayList(int, int)
+{
+    m_createAndSizeHearts = true;
     invalidateProperties();
 }
 
 QSize HeartStack::sizeForCount(int lives) const
 {
     const int steps = std::max(lives - 1, 0);
-    return {m_heartSize + steps * int(m_heartSize * HEART_SPACING_X),
-            m_heartSize + steps * int(m_heartSize * HEART_SPACING_Y)};
+    const int s = side();
+    return {s + steps * int(s * HEART_SPACING_X), s + steps * int(s * HEART_SPACING_Y)};
 }
 
 void HeartStack::commitProperties()
 {
-    if (m_heartClz.isNull())
+    if (m_heartClz.isEmpty())
         return;
     if (std::exchange(m_newHeartClz, false)) {
         qDeleteAll(m_hearts);
@@ -65,7 +80,7 @@ void HeartStack::commitProperties()
 void HeartStack::appendHeart()
 {
     auto *heart = new VectorPicture(m_heartClz, this);
-    heart->setFrameSize(QSize(m_heartSize, m_heartSize));
+    heart->setFrameSize(QSize(side(), side()));
     heart->show();
     m_hearts.append(heart);
 }
@@ -77,7 +92,7 @@ void HeartStack::createAndSizeHearts()
     while (m_hearts.size() > m_count)
         delete m_hearts.takeFirst();
     for (VectorPicture *heart : std::as_const(m_hearts))
-        heart->setFrameSize(QSize(m_heartSize, m_heartSize));
+        heart->setFrameSize(QSize(side(), side()));
     m_layoutHearts = true;
 }
 
@@ -97,12 +112,13 @@ void HeartStack::updateHeartCount()
 
 void HeartStack::layoutHearts()
 {
+    const int s = side();
     int x = 0;
     int y = 0;
     for (VectorPicture *heart : std::as_const(m_hearts)) {
         heart->moveFrame(QPoint(x, y));
-        x = int(x + m_heartSize * HEART_SPACING_X);
-        y = int(y + m_heartSize * HEART_SPACING_Y);
+        x = int(x + s * HEART_SPACING_X);
+        y = int(y + s * HEART_SPACING_Y);
     }
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "assets/vector/VectorArt.h"
-#include "views/components/DeferredPropertiesWidget.h"
-
+#include "platform/ValidatingWidget.h"
 #include "views/transitions/RemovalEffects.h"
 
+#include <QString>
 
 class VectorPicture;
 
@@ -12,7 +11,7 @@ class VectorPicture;
 // before it. A heart that leaves fades and shrinks away with the owner's
 // effects and stays a child until the owner hands the end of the scale-down
 // to removeHeartEffectCallback(). Nothing is built while `heartClz` is unset.
-class HeartStack : public DeferredPropertiesWidget, public RemovalEffects
+class HeartStack : public ValidatingWidget, public RemovalEffects
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count WRITE setCount)
@@ -24,11 +23,13 @@ public:
 
     explicit HeartStack(QWidget *parent = nullptr);
 
-    const VectorArt &heartClz() const { return m_heartClz; }
-    void setHeartClz(const VectorArt &art);
+    // The key of the picture in the art cache.
+    const QString &heartClz() const { return m_heartClz; }
+    void setHeartClz(const QString &art);
     int count() const { return m_count; }
     // Never below 0.
     void setCount(int count);
+    // In authored pixels; the hearts are drawn at the window's scale.
     int heartSize() const { return m_heartSize; }
     void setHeartSize(int size);
 
@@ -39,21 +40,25 @@ public:
     // The hearts shown, first to last (leaving hearts are no longer listed).
     const QList<VectorPicture *> &hearts() const { return m_hearts; }
 
-    // Room for `lives` hearts of the current size.
+    // Room for `lives` hearts of the current size, in window pixels.
     QSize sizeForCount(int lives) const;
     QSize sizeHint() const override { return sizeForCount(m_count); }
 
 protected:
     void commitProperties() override;
-    void sizeChanged() override { m_createAndSizeHearts = true; }
+    // A new size re-sizes the hearts in the next properties pass.
+    void updateDisplayList(int width, int height) override;
 
 private:
     void appendHeart();
     void createAndSizeHearts();
     void updateHeartCount();
     void layoutHearts();
+    void scaleChanged();
+    // The hearts' side in window pixels.
+    int side() const;
 
-    VectorArt m_heartClz;
+    QString m_heartClz;
     int m_count = 0;
     int m_heartSize = 64;
     QList<VectorPicture *> m_hearts;

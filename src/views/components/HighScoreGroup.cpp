@@ -2,6 +2,8 @@
 
 #include "model/HighScoreEntry.h"
 #include "platform/ResourceBundle.h"
+#include "platform/UiScale.h"
+#include "views/components/ScaledTextLabel.h"
 #include "views/components/ScoreStarsGroup.h"
 #include "views/components/buttons/DeleteButton.h"
 
@@ -17,7 +19,7 @@ QString text(const char *key) { return ResourceBundle::getString(QStringLiteral(
 
 QLabel *label(QWidget *parent, const QString &objectName)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new ScaledTextLabel(parent, 0);
     l->setObjectName(objectName);
     return l;
 }
@@ -32,12 +34,9 @@ HighScoreGroup::HighScoreGroup(QWidget *parent)
 {
     setObjectName(QStringLiteral("highScoreBar"));
     setAttribute(Qt::WA_StyledBackground);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 10, 16, 10);
-    column->setSpacing(6);
-
+    m_column = new QVBoxLayout(this);
     m_lblEOGList->hide();
-    column->addWidget(m_lblEOGListTQ);
+    m_column->addWidget(m_lblEOGListTQ);
 
     m_starsGroup = new QWidget(this);
     m_starsGroup->setObjectName(QStringLiteral("starsGroup"));
@@ -45,18 +44,18 @@ HighScoreGroup::HighScoreGroup(QWidget *parent)
     m_starsRow->setContentsMargins(0, 0, 0, 0);
     m_scoreStars = new ScoreStarsGroup(m_starsGroup);
     m_btnDelete = new DeleteButton(m_starsGroup);
-    m_btnDelete->setFixedSize(44, 44);
     m_starsStretch = new QSpacerItem(0, 0, QSizePolicy::Expanding);
     m_starsRow->addWidget(m_scoreStars);
     m_starsRow->addSpacerItem(m_starsStretch);
     m_starsRow->addWidget(m_btnDelete);
-    column->addWidget(m_starsGroup);
+    m_column->addWidget(m_starsGroup);
 
-    auto *values = new QHBoxLayout;
-    values->setSpacing(12);
-    values->addWidget(valueGroup(QStringLiteral("bestGroup"), text("high_score_todays_best"), m_lblMyBest, m_lblMyBestTQ), 1);
-    values->addWidget(valueGroup(QStringLiteral("coinsGroup"), text("high_score_points"), m_lblMyCoins, m_lblMyCoinsTQ), 1);
-    column->addLayout(values);
+    m_values = new QHBoxLayout;
+    m_values->addWidget(valueGroup(QStringLiteral("bestGroup"), text("high_score_todays_best"), m_lblMyBest, m_lblMyBestTQ), 1);
+    m_values->addWidget(valueGroup(QStringLiteral("coinsGroup"), text("high_score_points"), m_lblMyCoins, m_lblMyCoinsTQ), 1);
+    m_column->addLayout(m_values);
+    applyScale();
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, &HighScoreGroup::applyScale);
 
     for (QLabel *value : {m_lblMyBest, m_lblMyBestTQ, m_lblMyCoins, m_lblMyCoinsTQ})
         value->setNum(0);
@@ -70,10 +69,9 @@ QWidget *HighScoreGroup::valueGroup(const QString &objectName, const QString &ca
     group->setObjectName(objectName);
     group->setAttribute(Qt::WA_StyledBackground);
     auto *row = new QHBoxLayout(group);
-    // The value keeps 5 from the group's right edge, centred down it.
-    row->setContentsMargins(10, 4, 5, 4);
-    auto *title = new QLabel(caption, group);
-    title->setObjectName(QStringLiteral("highScoreCaption"));
+    m_valueRows << row;
+    QLabel *title = label(group, QStringLiteral("highScoreCaption"));
+    title->setText(caption);
     row->addWidget(title);
     row->addStretch(1);
     plain->setParent(group);
@@ -84,7 +82,26 @@ QWidget *HighScoreGroup::valueGroup(const QString &objectName, const QString &ca
     return group;
 }
 
-QSize HighScoreGroup::sizeHint() const { return {AUTHORED_WIDTH, QWidget::sizeHint().height()}; }
+void HighScoreGroup::applyScale()
+{
+    const auto px = [](qreal authored) { return qRound(UiScale::px(authored)); };
+    m_column->setContentsMargins(px(16), px(10), px(16), px(10));
+    m_column->setSpacing(px(6));
+    m_values->setSpacing(px(12));
+    // The value keeps 5 from the group's right edge, centred down it.
+    for (QBoxLayout *row : std::as_const(m_valueRows))
+        row->setContentsMargins(px(10), px(4), px(5), px(4));
+    m_btnDelete->setFixedSize(UiScale::size(QSizeF(44, 44)));
+    if (m_centered)
+        m_starsStretch->changeSize(px(12), 0, QSizePolicy::Fixed);
+    m_column->invalidate();
+    updateGeometry();
+}
+
+QSize HighScoreGroup::sizeHint() const
+{
+    return {qRound(UiScale::px(AUTHORED_WIDTH)), QWidget::sizeHint().height()};
+}
 
 const std::shared_ptr<ScoreSet> &HighScoreGroup::scores() const { return m_scoreStars->score(); }
 
@@ -117,7 +134,8 @@ void HighScoreGroup::setCenteredHorizontally(bool centered)
         return;
     m_centered = centered;
     // Centred, the counts and the button sit together in the middle of the bar.
-    m_starsStretch->changeSize(centered ? 12 : 0, 0, centered ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    m_starsStretch->changeSize(centered ? qRound(UiScale::px(12)) : 0, 0,
+                               centered ? QSizePolicy::Fixed : QSizePolicy::Expanding);
     m_starsRow->setAlignment(centered ? Qt::AlignHCenter : Qt::Alignment());
     m_starsRow->invalidate();
     Q_EMIT centeredHorizontallyChanged(centered);

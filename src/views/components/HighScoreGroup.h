@@ -25,6 +25,7 @@ class HighScoreGroup : public QWidget
 public:
     inline static const QString DEFAULT_STATE = QStringLiteral("Default");
     inline static const QString POST_GAME_STATE = QStringLiteral("PostGame");
+    // In authored pixels, shown at the window's scale.
     static constexpr int AUTHORED_WIDTH = 640;
 
     explicit HighScoreGroup(QWidget *parent = nullptr);
@@ -59,14 +60,20 @@ Q_SIGNALS:
     void centeredHorizontallyChanged(bool centered);
 
 private:
+    // Sets the margins, gaps and the button's size, authored in pixels, at
+    // the window's scale.
+    void applyScale();
     QWidget *valueGroup(const QString &objectName, const QString &caption, QLabel *plain, QLabel *edition);
     void showCaption();
 
     QString m_state = DEFAULT_STATE;
     int m_currentGame = 0;
     bool m_centered = false;
+    QBoxLayout *m_column;
+    QBoxLayout *m_values;
     QBoxLayout *m_starsRow;
     QSpacerItem *m_starsStretch;
+    QList<QBoxLayout *> m_valueRows;
     ScoreStarsGroup *m_scoreStars;
     QWidget *m_starsGroup;
     DeleteButton *m_btnDelete;

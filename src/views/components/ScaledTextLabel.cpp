@@ -1,23 +1,40 @@
 #include "views/components/ScaledTextLabel.h"
 
+#include "platform/UiScale.h"
+
 #include <QPainter>
 
 ScaledTextLabel::ScaledTextLabel(QWidget *parent, qreal heightShare) : QLabel(parent), m_heightShare(heightShare)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, &ScaledTextLabel::scaleChanged);
 }
 
 void ScaledTextLabel::setHeightShare(qreal share)
 {
     m_heightShare = share;
+    scaleChanged();
+}
+
+void ScaledTextLabel::scaleChanged()
+{
+    if (followsWindow())
+        updateGeometry();
     update();
+}
+
+int ScaledTextLabel::naturalPixelSize() const
+{
+    if (followsWindow())
+        return std::max(1, qRound(UiScale::px(QFontInfo(font()).pixelSize())));
+    const int lines = std::max<int>(1, int(text().count(QLatin1Char('\n'))) + 1);
+    return std::max(1, int(height() * m_heightShare / lines));
 }
 
 QFont ScaledTextLabel::fittedFont() const
 {
     QFont f = font();
-    const int lines = std::max<int>(1, int(text().count(QLatin1Char('\n'))) + 1);
-    int size = std::max(1, int(height() * m_heightShare / lines));
+    int size = naturalPixelSize();
     f.setPixelSize(size);
     // Shrink until the widest line fits; the floor keeps it from looping.
     while (size > 6) {
@@ -25,7 +42,7 @@ QFont ScaledTextLabel::fittedFont() const
         int widest = 0;
         for (const QString &line : text().split(QLatin1Char('\n')))
             widest = std::max(widest, metrics.horizontalAdvance(line));
-        if (widest <= width())
+        if (widest <= contentsRect().width())
             break;
         size = std::max(6, size * 9 / 10);
         f.setPixelSize(size);
@@ -34,6 +51,21 @@ QFont ScaledTextLabel::fittedFont() const
 }
 
 int ScaledTextLabel::textPixelSize() const { return fittedFont().pixelSize(); }
+
+QSize ScaledTextLabel::sizeHint() const
+{
+    if (!followsWindow())
+        return QLabel::sizeHint();
+    QFont natural = font();
+    natural.setPixelSize(naturalPixelSize());
+    const QMargins margins = contentsMargins();
+    return QFontMetrics(natural).size(0, text()).grownBy(margins);
+}
+
+QSize ScaledTextLabel::minimumSizeHint() const
+{
+    return followsWindow() ? sizeHint() : QLabel::minimumSizeHint();
+}
 
 void ScaledTextLabel::paintEvent(QPaintEvent *)
 {

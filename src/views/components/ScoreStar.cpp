@@ -1,7 +1,7 @@
 #include "views/components/ScoreStar.h"
 
-#include "assets/vector/VectorArt.h"
 #include "model/Scores.h"
+#include "platform/UiScale.h"
 #include "views/components/VectorPicture.h"
 
 #include <QResizeEvent>
@@ -10,17 +10,17 @@ namespace {
 
 struct Rating {
     const QString &state;
-    VectorArt (*art)();
+    const char *art;
 };
 
 // The states and art of the ratings 0 (red) to 3 (green).
 const Rating &rating(int score)
 {
     static const Rating ratings[] = {
-        {ScoreStar::RED_STATE, &VectorArt::red_star},
-        {ScoreStar::ORANGE_STATE, &VectorArt::orange_star},
-        {ScoreStar::YELLOW_STATE, &VectorArt::yellow_star},
-        {ScoreStar::GREEN_STATE, &VectorArt::green_star},
+        {ScoreStar::RED_STATE, "red_star"},
+        {ScoreStar::ORANGE_STATE, "orange_star"},
+        {ScoreStar::YELLOW_STATE, "yellow_star"},
+        {ScoreStar::GREEN_STATE, "green_star"},
     };
     static_assert(Scores::RED == 0 && Scores::GREEN == 3);
     return ratings[score];
@@ -30,13 +30,16 @@ bool isRating(int score) { return score >= Scores::RED && score <= Scores::GREEN
 
 } // namespace
 
-ScoreStar::ScoreStar(QWidget *parent) : QWidget(parent), m_picture(new VectorPicture(VectorArt::green_star(), this))
+ScoreStar::ScoreStar(QWidget *parent) : QWidget(parent), m_picture(new VectorPicture(artFor(Scores::GREEN), this))
 {
     setObjectName(QStringLiteral("scoreStar"));
-    resize(AUTHORED_SIZE);
+    resize(sizeHint());
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, [this] { updateGeometry(); });
 }
 
-VectorArt ScoreStar::artFor(int score) { return isRating(score) ? rating(score).art() : VectorArt(); }
+QSize ScoreStar::sizeHint() const { return UiScale::size(AUTHORED_SIZE); }
+
+QString ScoreStar::artFor(int score) { return isRating(score) ? QLatin1String(rating(score).art) : QString(); }
 
 void ScoreStar::setScore(int score)
 {

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class VectorArt;
 class VectorPicture;
 
 // One term's rating as a star: red, orange, yellow or green for the ratings
@@ -24,10 +23,11 @@ public:
     QString currentState() const { return m_state; }
     VectorPicture *picture() const { return m_picture; }
 
-    // The star art of a rating, or a null art for a value outside 0 … 3.
-    static VectorArt artFor(int score);
+    // The key of a rating's star art, or an empty one for a value outside 0 … 3.
+    static QString artFor(int score);
 
-    QSize sizeHint() const override { return AUTHORED_SIZE; }
+    // The authored size at the window's scale.
+    QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -2,11 +2,14 @@
 
 #include "model/ScoreSet.h"
 #include "model/Scores.h"
+#include "platform/UiScale.h"
+#include "views/components/ScaledTextLabel.h"
 #include "views/components/ScoreStar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShowEvent>
+#include <QSpacerItem>
 
 ScoreStarsGroup::ScoreStarsGroup(QWidget *parent)
     : QWidget(parent), m_score(std::make_shared<ScoreSet>()), m_initial(m_score.get())
@@ -14,21 +17,34 @@ ScoreStarsGroup::ScoreStarsGroup(QWidget *parent)
     setObjectName(QStringLiteral("scoreStars"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
     static const char *names[] = {"lblRedCount", "lblOrangeCount", "lblYellowCount", "lblGreenCount"};
     for (int rating = Scores::RED; rating <= Scores::GREEN; ++rating) {
         auto *star = new ScoreStar(this);
         star->setScore(rating);
-        star->setFixedSize(36, 36);
-        auto *count = new QLabel(QStringLiteral("0"), this);
+        auto *count = new ScaledTextLabel(this, 0);
+        count->setText(QStringLiteral("0"));
         count->setObjectName(QLatin1String(names[rating]));
         count->setProperty("rating", rating);
-        count->setMinimumWidth(28);
+        m_stars[rating] = star;
         m_counts[rating] = count;
         row->addWidget(star);
         row->addWidget(count);
-        row->addSpacing(10);
+        m_gaps[rating] = new QSpacerItem(0, 0);
+        row->addSpacerItem(m_gaps[rating]);
     }
+    applyScale();
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, &ScoreStarsGroup::applyScale);
+}
+
+void ScoreStarsGroup::applyScale()
+{
+    layout()->setSpacing(qRound(UiScale::px(6)));
+    for (int rating = Scores::RED; rating <= Scores::GREEN; ++rating) {
+        m_stars[rating]->setFixedSize(UiScale::size(QSizeF(36, 36)));
+        m_counts[rating]->setMinimumWidth(qRound(UiScale::px(28)));
+        m_gaps[rating]->changeSize(qRound(UiScale::px(10)), 0);
+    }
+    layout()->invalidate();
 }
 
 ScoreStarsGroup::~ScoreStarsGroup() = default;

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QLabel;
+class QSpacerItem;
 class ScoreSet;
 
 // The four rating counts of a score set, each beside its coloured star, kept
@@ -33,6 +34,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Sizes the stars and gaps, authored in pixels, at the window's scale.
+    void applyScale();
     void listen();
     void refresh();
 
@@ -40,4 +43,7 @@ private:
     const ScoreSet *m_initial;
     ScopedListener m_listener;
     QLabel *m_counts[4];
+    QWidget *m_stars[4];
+    // The gap after each star and its count.
+    QSpacerItem *m_gaps[4];
 };

@@ -1,8 +1,8 @@
 #include "views/components/StageCompleteOverlayMixed.h"
 
-#include "assets/vector/VectorArt.h"
 #include "platform/ResourceBundle.h"
-#include "views/components/ComponentArt.h"
+#include "platform/SvgArtCache.h"
+#include "platform/UiScale.h"
 #include "views/components/ScaledTextLabel.h"
 
 #include <QPainter>
@@ -23,9 +23,12 @@ StageCompleteOverlayMixed::StageCompleteOverlayMixed(QWidget *parent)
     m_title->setAlignment(Qt::AlignCenter);
     m_details->setObjectName(QStringLiteral("lblStageFigures"));
     m_details->setAlignment(Qt::AlignCenter);
-    resize(AUTHORED_SIZE);
+    resize(sizeHint());
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, [this] { updateGeometry(); });
     refreshTexts();
 }
+
+QSize StageCompleteOverlayMixed::sizeHint() const { return UiScale::size(AUTHORED_SIZE); }
 
 bool StageCompleteOverlayMixed::change(int &field, int value, const char *name)
 {
@@ -98,5 +101,5 @@ void StageCompleteOverlayMixed::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const int side = std::min(width(), height());
-    ComponentArt::draw(painter, VectorArt::stage_complete_panel(), QRectF(0, 0, side, side));
+    SvgArtCache::instance().paint(painter, QStringLiteral("stage_complete_panel"), QRectF(0, 0, side, side));
 }

@@ -58,7 +58,8 @@ public:
     QLabel *titleLabel() const { return m_title; }
     QLabel *detailsLabel() const { return m_details; }
 
-    QSize sizeHint() const override { return AUTHORED_SIZE; }
+    // The authored size at the window's scale.
+    QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return width; }
 

@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-StarStrip::StarStrip(QWidget *parent) : DeferredPropertiesWidget(parent)
+StarStrip::StarStrip(QWidget *parent) : ValidatingWidget(parent)
 {
     setObjectName(QStringLiteral("starStrip"));
 }
 
-void StarStrip::setStarClz(const VectorArt &art)
+void StarStrip::setStarClz(const QString &art)
 {
-    if (art.name() == m_starClz.name())
+    if (art == m_starClz)
         return;
     m_starClz = art;
     m_newStarClass = true;
@@ -36,11 +36,15 @@ void StarStrip::setCount(int count)
     invalidateProperties();
 }
 
-void StarStrip::sizeChanged() { m_createAndSizeStars = true; }
+void StarStrip::updateDisplayList(int, int)
+{
+    m_createAndSizeStars = true;
+    invalidateProperties();
+}
 
 void StarStrip::commitProperties()
 {
-    if (m_starClz.isNull())
+    if (m_starClz.isEmpty())
         return;
     if (std::exchange(m_newStarClass, false)) {
         qDeleteAll(m_stars);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "assets/vector/VectorArt.h"
-#include "views/components/DeferredPropertiesWidget.h"
-
+#include "platform/ValidatingWidget.h"
 #include "views/transitions/RemovalEffects.h"
 
+#include <QString>
 
 class VectorPicture;
 
@@ -14,7 +13,7 @@ class VectorPicture;
 // shrinks away with the owner's effects and stays a child until the owner
 // hands the end of the scale-down to removeStarEffectCallback(); the stars
 // left keep their places. Nothing is built while `starClz` is unset.
-class StarStrip : public DeferredPropertiesWidget, public RemovalEffects
+class StarStrip : public ValidatingWidget, public RemovalEffects
 {
     Q_OBJECT
     Q_PROPERTY(int maxCount READ maxCount WRITE setMaxCount)
@@ -22,8 +21,9 @@ class StarStrip : public DeferredPropertiesWidget, public RemovalEffects
 public:
     explicit StarStrip(QWidget *parent = nullptr);
 
-    const VectorArt &starClz() const { return m_starClz; }
-    void setStarClz(const VectorArt &art);
+    // The key of the picture in the art cache.
+    const QString &starClz() const { return m_starClz; }
+    void setStarClz(const QString &art);
     int maxCount() const { return m_maxCount; }
     void setMaxCount(int maxCount);
     int count() const { return m_count; }
@@ -38,7 +38,8 @@ public:
 
 protected:
     void commitProperties() override;
-    void sizeChanged() override;
+    // A new size re-sizes the stars in the next properties pass.
+    void updateDisplayList(int width, int height) override;
 
 private:
     VectorPicture *appendStar();
@@ -47,7 +48,7 @@ private:
     void layoutStars();
     int side() const;
 
-    VectorArt m_starClz;
+    QString m_starClz;
     int m_maxCount = 6;
     int m_count = 6;
     QList<VectorPicture *> m_stars;

@@ -1,14 +1,14 @@
 #include "views/components/StartStripLandscape.h"
 
-#include "assets/vector/VectorArt.h"
+#include "platform/UiScale.h"
 #include "views/components/ScaledTextLabel.h"
 #include "views/components/VectorPicture.h"
 
 #include <QResizeEvent>
 
 StartStripLandscape::StartStripLandscape(QWidget *parent)
-    : QWidget(parent), m_star(new VectorPicture(VectorArt::star_landscape(), this)),
-      m_effectStar(new VectorPicture(VectorArt::star_landscape(), this)), m_label(new ScaledTextLabel(this, 0.45))
+    : QWidget(parent), m_star(new VectorPicture(QStringLiteral("star_landscape"), this)),
+      m_effectStar(new VectorPicture(QStringLiteral("star_landscape"), this)), m_label(new ScaledTextLabel(this, 0.45))
 {
     setObjectName(QStringLiteral("starsLandscape"));
     m_star->setObjectName(QStringLiteral("star"));
@@ -16,8 +16,11 @@ StartStripLandscape::StartStripLandscape(QWidget *parent)
     m_label->setObjectName(QStringLiteral("starsLandscapeCount"));
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setNum(m_count);
-    resize(AUTHORED_SIZE);
+    resize(sizeHint());
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, [this] { updateGeometry(); });
 }
+
+QSize StartStripLandscape::sizeHint() const { return UiScale::size(AUTHORED_SIZE); }
 
 int StartStripLandscape::heightForWidth(int width) const
 {

@@ -30,7 +30,8 @@ public:
     VectorPicture *effectStar() const { return m_effectStar; }
     QLabel *countLabel() const { return m_label; }
 
-    QSize sizeHint() const override { return AUTHORED_SIZE; }
+    // The authored size at the window's scale.
+    QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 

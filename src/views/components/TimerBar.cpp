@@ -1,7 +1,7 @@
 #include "views/components/TimerBar.h"
 
-#include "assets/vector/VectorArt.h"
-#include "views/components/ComponentArt.h"
+#include "platform/SvgArtCache.h"
+#include "platform/UiScale.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,7 +11,21 @@ TimerBar::TimerBar(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("barTimer"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    resize(AUTHORED_SIZE);
+    resize(sizeHint());
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, &TimerBar::scaleChanged);
+}
+
+QSize TimerBar::sizeHint() const { return UiScale::size(AUTHORED_SIZE); }
+
+QSize TimerBar::minimumSizeHint() const
+{
+    return UiScale::size(QSizeF(AUTHORED_SIZE.width() / 4.0, AUTHORED_SIZE.height() / 2.0));
+}
+
+void TimerBar::scaleChanged()
+{
+    updateGeometry();
+    update();
 }
 
 void TimerBar::setProgress(double progress)
@@ -39,7 +53,7 @@ void TimerBar::setWarning(bool warning)
 
 double TimerBar::glowCentreOffset() const
 {
-    return width() / 2.0 - width() * (100 - m_progress) / 100 - GLOW_OFFSET;
+    return width() / 2.0 - width() * (100 - m_progress) / 100 - UiScale::px(GLOW_OFFSET);
 }
 
 void TimerBar::paintEvent(QPaintEvent *)
@@ -54,20 +68,22 @@ void TimerBar::paintEvent(QPaintEvent *)
 
     // Both parts are drawn at the bar's whole size and cut to their share, so
     // a moving edge makes no new picture per frame.
-    ComponentArt::draw(painter, VectorArt::progressbar_empty(), bar);
+    SvgArtCache &art = SvgArtCache::instance();
+    art.paint(painter, QStringLiteral("progressbar_empty"), bar);
     painter.save();
     painter.setClipRect(QRectF(0, 0, fullWidth(), bar.height()), Qt::IntersectClip);
-    ComponentArt::draw(painter, m_warning ? VectorArt::progressbar_warning() : VectorArt::progressbar_full(), bar);
+    art.paint(painter, m_warning ? QStringLiteral("progressbar_warning") : QStringLiteral("progressbar_full"), bar);
     painter.restore();
     if (isGlowVisible()) {
         // The glow is drawn for the authored height and scales with the bar.
         const qreal side = 64 * bar.height() / AUTHORED_SIZE.height();
         const QPointF centre(bar.width() / 2 + glowCentreOffset(), bar.height() / 2);
-        ComponentArt::draw(painter, VectorArt::progressbar_glow(),
-                           QRectF(centre - QPointF(side / 2, side / 2), QSizeF(side, side)));
+        art.paint(painter, QStringLiteral("progressbar_glow"),
+                  QRectF(centre - QPointF(side / 2, side / 2), QSizeF(side, side)));
     }
     painter.setClipping(false);
-    painter.setPen(QPen(QColor(0xc9, 0x94, 0x31), 1.5));
+    painter.setPen(QPen(QColor(0xc9, 0x94, 0x31), UiScale::px(1.5)));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(bar.adjusted(0.75, 0.75, -0.75, -0.75), radius, radius);
+    const qreal rim = UiScale::px(0.75);
+    painter.drawRoundedRect(bar.adjusted(rim, rim, -rim, -rim), radius, radius);
 }

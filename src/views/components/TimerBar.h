@@ -13,6 +13,7 @@ class TimerBar : public QWidget
     Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY progressChanged)
     Q_PROPERTY(bool warning READ warning WRITE setWarning NOTIFY warningChanged)
 public:
+    // In authored pixels, shown at the window's scale.
     static constexpr QSize AUTHORED_SIZE{320, 19};
     // The glow's centre lies this far left of the edge of the full part.
     static constexpr int GLOW_OFFSET = 15;
@@ -33,8 +34,8 @@ public:
     // The glow's horizontal centre, measured from the bar's centre.
     double glowCentreOffset() const;
 
-    QSize sizeHint() const override { return AUTHORED_SIZE; }
-    QSize minimumSizeHint() const override { return {AUTHORED_SIZE.width() / 4, AUTHORED_SIZE.height() / 2}; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void progressChanged(double progress);
@@ -44,6 +45,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void scaleChanged();
+
     double m_progress = 0;
     bool m_warning = false;
 };

@@ -1,18 +1,20 @@
 #include "views/components/VectorPicture.h"
 
-#include "views/components/ComponentArt.h"
+#include "platform/SvgArtCache.h"
+#include "platform/UiScale.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 
-VectorPicture::VectorPicture(const VectorArt &art, QWidget *parent)
-    : QWidget(parent), m_art(art), m_frame(QPoint(0, 0), art.viewSize())
+VectorPicture::VectorPicture(const QString &art, QWidget *parent)
+    : QWidget(parent), m_art(art), m_frame(QPoint(0, 0), UiScale::size(SvgArtCache::instance().viewSize(art)))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     place();
 }
 
-void VectorPicture::setArt(const VectorArt &art)
+void VectorPicture::setArt(const QString &art)
 {
     m_art = art;
     update();
@@ -57,9 +59,11 @@ void VectorPicture::paintEvent(QPaintEvent *)
     // The art is drawn once at the frame's size and scaled by the painter, so
     // an animated scale makes no new picture per frame.
     const QSizeF size = m_frame.size();
+    const QSizeF device = size * devicePixelRatioF();
+    const QPixmap drawn = SvgArtCache::instance().pixmap(m_art, QSize(qCeil(device.width()), qCeil(device.height())));
     painter.translate(QRectF(m_frame).center() - QPointF(pos()));
     painter.scale(m_scale, m_scale);
-    ComponentArt::draw(painter, m_art, QRectF(QPointF(-size.width() / 2, -size.height() / 2), size));
+    painter.drawPixmap(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size), drawn, QRectF(drawn.rect()));
 }
 
 void VectorPicture::dispose()

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "assets/vector/VectorArt.h"
-
+#include <QString>
 #include <QWidget>
 
-// One piece of vector art as a display object: placed by its frame, faded by
+// One piece of vector art, by its key in the art cache, as a display object:
+// placed by its frame, faded by
 // `alpha` and scaled about its centre by `scale`, which the removal and
 // entrance effects animate. A scale above 1 grows the widget over its frame,
 // so the enlarged art is not cut off at the frame's edge.
@@ -14,13 +14,14 @@ class VectorPicture : public QWidget
     Q_PROPERTY(qreal alpha READ alpha WRITE setAlpha)
     Q_PROPERTY(qreal scale READ scale WRITE setScale)
 public:
-    explicit VectorPicture(const VectorArt &art, QWidget *parent = nullptr);
+    explicit VectorPicture(const QString &art, QWidget *parent = nullptr);
 
-    const VectorArt &art() const { return m_art; }
-    void setArt(const VectorArt &art);
+    const QString &art() const { return m_art; }
+    void setArt(const QString &art);
 
     // Where the picture lies at scale 1, in its parent's coordinates. A new
-    // picture's frame is the art's own size at the origin.
+    // picture's frame is the art's own size at the window's scale, at the
+    // origin.
     QRect frame() const { return m_frame; }
     void setFrame(const QRect &frame);
     void setFrameSize(QSize size) { setFrame(QRect(m_frame.topLeft(), size)); }
@@ -43,7 +44,7 @@ protected:
 private:
     void place();
 
-    VectorArt m_art;
+    QString m_art;
     QRect m_frame;
     qreal m_alpha = 1;
     qreal m_scale = 1;

@@ -1,7 +1,7 @@
 #include "views/components/buttons/DeleteButton.h"
 
-#include "assets/vector/VectorArt.h"
-#include "views/components/ComponentArt.h"
+#include "platform/SvgArtCache.h"
+#include "platform/UiScale.h"
 
 #include <QPainter>
 
@@ -12,7 +12,10 @@ DeleteButton::DeleteButton(QWidget *parent) : QAbstractButton(parent)
     setCursor(Qt::PointingHandCursor);
     setToolTip(tr("Delete the ticked sets"));
     setAccessibleName(tr("Delete"));
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, [this] { updateGeometry(); });
 }
+
+QSize DeleteButton::sizeHint() const { return UiScale::size(AUTHORED_SIZE); }
 
 void DeleteButton::paintEvent(QPaintEvent *)
 {
@@ -22,10 +25,12 @@ void DeleteButton::paintEvent(QPaintEvent *)
     const QRectF art((width() - side) / 2.0, (height() - side) / 2.0, side, side);
     if (!isEnabled())
         painter.setOpacity(0.45);
-    ComponentArt::draw(painter, isDown() ? VectorArt::delete_button_down() : VectorArt::delete_button_up(), art);
+    SvgArtCache::instance().paint(painter, isDown() ? QStringLiteral("delete_button_down") : QStringLiteral("delete_button_up"),
+                                  art);
     if (hasFocus()) {
-        painter.setPen(QPen(QColor(0xf7, 0xd6, 0x75), 3));
+        painter.setPen(QPen(QColor(0xf7, 0xd6, 0x75), UiScale::px(3)));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(art.adjusted(2, 2, -2, -2));
+        const qreal inset = UiScale::px(2);
+        painter.drawEllipse(art.adjusted(inset, inset, -inset, -inset));
     }
 }

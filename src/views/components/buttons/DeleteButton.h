@@ -13,7 +13,8 @@ public:
 
     explicit DeleteButton(QWidget *parent = nullptr);
 
-    QSize sizeHint() const override { return AUTHORED_SIZE; }
+    // The authored size at the window's scale.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
