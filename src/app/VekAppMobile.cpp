@@ -1,5 +1,6 @@
 #include "app/VekAppMobile.h"
 
+#include "app/ApplicationFonts.h"
 #include "conf/VekContext.h"
 #include "controller/ProfileDataManager.h"
 #include "controller/TermsetDataManager.h"
@@ -9,6 +10,7 @@
 #include "platform/ActivityIndicator.h"
 #include "platform/Analytics.h"
 #include "platform/AppSettings.h"
+#include "platform/UiScale.h"
 #include "platform/ViewNavigator.h"
 #include "utils/DeviceMetricsHelper.h"
 #include "views/HelpPagePopup_TQ.h"
@@ -71,7 +73,11 @@ void VekAppMobile::increaseLaunchCount()
     settings.setApplicationLaunchCount(settings.applicationLaunchCount() + 1);
 }
 
-void VekAppMobile::initComponentSettings() { AutoFitTextField::useSystemFonts = true; }
+void VekAppMobile::initComponentSettings()
+{
+    AutoFitTextField::useSystemFonts = true;
+    ApplicationFonts::load();
+}
 
 void VekAppMobile::initInjectionFramework()
 {
@@ -113,6 +119,7 @@ void VekAppMobile::UpdateEachFrameProcessing(double dt)
 void VekAppMobile::resizeEvent(QResizeEvent *event)
 {
     MobileGameApp::resizeEvent(event);
+    UiScale::instance().setWindowSize(size());
     // Keep the busy overlay centred.
     if (ActivityIndicator::instance().isShowing())
         ActivityIndicator::instance().show();

@@ -24,7 +24,7 @@
 #include "views/LoadingView.h"
 #include "views/board/BitmapTextureCache.h"
 #include "views/board/IGridDisplay.h"
-#include "views/skins/ChromeButtonSkinEmbeds.h"
+#include "views/skins/embeds/ChromeButtonSkinEmbeds.h"
 
 #include <algorithm>
 #include <stdexcept>

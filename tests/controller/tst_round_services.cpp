@@ -15,7 +15,7 @@
 #include "support/TestSupport.h"
 #include "views/LoadingView.h"
 #include "ui/AutoFitTextField.h"
-#include "views/skins/ChromeButtonSkinEmbeds.h"
+#include "views/skins/embeds/ChromeButtonSkinEmbeds.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "views/skins/ChromeButtonSkinEmbeds.h"
+#include "views/skins/embeds/ChromeButtonSkinEmbeds.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -8,8 +8,8 @@
 class ChromeButtonSkinEmbeds
 {
 public:
-    inline static const QString upImgClass = QStringLiteral(":/assets/skins/chrome_button_up.svg");
-    inline static const QString downImgClass = QStringLiteral(":/assets/skins/chrome_button_down.svg");
+    inline static const QString upImgClass = QStringLiteral(":/assets/buttons/chrome_button_up.svg");
+    inline static const QString downImgClass = QStringLiteral(":/assets/buttons/chrome_button_down.svg");
 
     static QImage upImg;
     static QImage downImg;

@@ -1,0 +1,44 @@
+#include "platform/skins/ButtonSkin.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+void ButtonSkin::setCurrentState(const QString &state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    commitState();
+}
+
+QPainterPath ButtonSkin::focusShape(QSizeF size) const
+{
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(QPointF(0, 0), size).adjusted(2, 2, -2, -2), 10, 10);
+    return shape;
+}
+
+void ButtonSkin::drawLabel(QPainter &painter, const QRectF &box, const QString &text, const QFont &font,
+                           const QColor &color, bool wrap)
+{
+    if (text.isEmpty())
+        return;
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    if (wrap) {
+        painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text);
+    } else {
+        const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
+        painter.drawText(box, Qt::AlignCenter, shown);
+    }
+    painter.restore();
+}
+
+QSizeF ButtonSkin::labelSize(const QString &text, const QFont &font)
+{
+    if (text.isEmpty())
+        return {};
+    const QFontMetricsF metrics(font);
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
