@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/EventDispatcher.h"
 #include "views_presenter/PresentationModelBase.h"
 
 #include <QMetaObject>
@@ -32,5 +33,6 @@ private:
     void ensureBoardComponent();
 
     QList<QMetaObject::Connection> m_connections;
+    ListenerGroup m_navBarListeners;
     bool m_gameStartPending = false;
 };

@@ -3,7 +3,7 @@
 #include "views/components/nativetext/NativeTextArea.h"
 #include "views/components/nativetext/NativeTextField.h"
 #include "views/components/nativetext/RichTextArea.h"
-#include "views/HelpPagePopup_TQ.h"
+#include "views/popups/HelpPagePopup_TQ.h"
 
 #include <QPushButton>
 #include <QScrollArea>
