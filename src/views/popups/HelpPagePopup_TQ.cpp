@@ -91,7 +91,8 @@ void HelpPagePopup_TQ::createChildren()
     mainPanel->setAutoFillBackground(false);
     mainPanel->setAttribute(Qt::WA_StyledBackground);
     auto *outer = new QVBoxLayout(mainPanel);
-    outer->setContentsMargins(0, 0, 0, 0);
+    // Inside the panel's border and clear of its rounded corners.
+    outer->setContentsMargins(3, 3, 3, 14);
     outer->setSpacing(0);
 
     auto *titleBar = new QWidget(mainPanel);
@@ -109,11 +110,14 @@ void HelpPagePopup_TQ::createChildren()
     titleRow->addSpacing(m_back->sizeHint().width());
     outer->addWidget(titleBar);
 
-    m_scroller = new QScrollArea(mainPanel);
+    // Named before it joins the styled window, so the style sheet's rules
+    // for it and its scroll bar apply.
+    m_scroller = new QScrollArea;
     m_scroller->setObjectName(QStringLiteral("scroller"));
     m_scroller->setWidgetResizable(true);
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->verticalScrollBar()->setObjectName(QStringLiteral("helpScrollBar"));
     m_mainGroup = new QWidget;
     m_mainGroup->setObjectName(QStringLiteral("helpPageMainGroup"));
     m_groupLayout = new QVBoxLayout(m_mainGroup);

@@ -1,5 +1,6 @@
 #include "views/components/help_page/HelpScreenshots.h"
 
+#include "app/Vek_TQ.h"
 #include "platform/SvgArtCache.h"
 #include "platform/UiScale.h"
 #include "views/GameView.h"
@@ -86,6 +87,7 @@ private:
 
 QPixmap render(QWidget &screen)
 {
+    screen.setStyleSheet(Vek_TQ::gameStyleSheet());
     screen.setAttribute(Qt::WA_DontShowOnScreen);
     screen.resize(UiScale::size(QSizeF(UiScale::REFERENCE_WINDOW)));
     screen.show();
