@@ -2,7 +2,7 @@
 #include "app/Vek_TQ.h"
 #include "platform/DeviceProfile.h"
 #include "platform/ResourceBundle.h"
-#include "platform/skins/SkinnedButton.h"
+#include "views/components/buttons/BackButton.h"
 #include "support/TestSupport.h"
 #include "views/components/help_page/HelpHeader.h"
 #include "views/components/help_page/HelpLinkItem.h"

@@ -12,6 +12,7 @@
 #include "views/QuizletSearchView.h"
 #include "views/ReviewView.h"
 #include "views/components/ButtonNavBar.h"
+#include "views/components/buttons/BackButton.h"
 #include "views/components/help_page/HelpHeader.h"
 #include "views/components/help_page/HelpLinkItem.h"
 #include "views/popups/HelpPagePopup_TQ.h"
@@ -196,6 +197,29 @@ private slots:
         QTest::mouseClick(bar.button(button), Qt::LeftButton);
         QCOMPARE(bar.events.size(), 1);
         QCOMPARE(sounds.size(), 1);
+    }
+
+    void backButtonSitsAtItsFixedPlace_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("1280x800") << 1.0;
+        QTest::newRow("800x500") << 0.625;
+    }
+    void backButtonSitsAtItsFixedPlace()
+    {
+        QFETCH(qreal, scale);
+        UiScale::instance().setFactor(scale);
+        QWidget titleBar;
+        titleBar.setStyleSheet(Vek_TQ::gameStyleSheet());
+        titleBar.resize(600, 100);
+        auto *back = new BackButton(&titleBar);
+        titleBar.show();
+        back->placeInParent();
+        QCOMPARE(back->text(), QStringLiteral("Back"));
+        QCOMPARE(back->x(), qRound(14 * scale));
+        QCOMPARE(back->height(), qRound(65 * scale));
+        QVERIFY(qAbs(back->geometry().center().y() + 0.5 - (50 - 2 * scale)) <= 1);
+        QCOMPARE(back->palette().color(QPalette::ButtonText), QColor(Qt::white));
     }
 
     void helpOpensTheOneSharedPopupOverTheWindow()

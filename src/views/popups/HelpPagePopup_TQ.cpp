@@ -5,14 +5,14 @@
 #include "model/Constants.h"
 #include "platform/DeviceProfile.h"
 #include "platform/ResourceBundle.h"
-#include "platform/skins/SkinnedButton.h"
+#include "platform/UiScale.h"
 #include "utils/DeviceMetricsHelper.h"
+#include "views/components/buttons/BackButton.h"
 #include "views/components/help_page/HelpHeader.h"
 #include "views/components/help_page/HelpLinkItem.h"
 #include "views/components/help_page/HelpPageImage.h"
 #include "views/components/help_page/HelpScreenshots.h"
 #include "views/components/nativetext/RichTextArea.h"
-#include "views/skins/buttons/VekBackButtonSkin.h"
 #include "views_presenter/ApplicationViewPresentationModel.h"
 
 #include <QHBoxLayout>
@@ -99,8 +99,9 @@ void HelpPagePopup_TQ::createChildren()
     titleBar->setObjectName(QStringLiteral("helpTitleBar"));
     titleBar->setAttribute(Qt::WA_StyledBackground);
     auto *titleRow = new QHBoxLayout(titleBar);
-    titleRow->setContentsMargins(14, 8, PADDING_X, 8);
-    m_back = SkinnedButton::make<VekBackButtonSkin>(QStringLiteral("btnBack"), tr("Back"), titleBar);
+    titleRow->setContentsMargins(qRound(UiScale::px(BackButton::LEFT)), 8, PADDING_X, 8);
+    m_back = new BackButton(titleBar);
+    m_back->setObjectName(QStringLiteral("btnBack"));
     m_title = new QLabel(tr("Help"), titleBar);
     m_title->setObjectName(QStringLiteral("helpTitle"));
     m_title->setAlignment(Qt::AlignCenter);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QLoggingCategory>
 
+class BackButton;
 class HelpHeader;
 class HelpLinkItem;
 class HelpPageImage;
@@ -12,7 +13,6 @@ class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 class RichTextArea;
-class SkinnedButton;
 
 Q_DECLARE_LOGGING_CATEGORY(lcHelp)
 
@@ -65,7 +65,7 @@ public:
     QScrollArea *scroller() const { return m_scroller; }
     HelpLinkItem *showQuickstart() const { return m_showQuickstart; }
     HelpLinkItem *webSiteLinkLabel() const { return m_webSiteLink; }
-    SkinnedButton *btnBack() const { return m_back; }
+    BackButton *btnBack() const { return m_back; }
     HelpHeader *header(int part) const { return m_headers.value(part - 1); }
     RichTextArea *text(const QString &objectName) const;
     QList<HelpPageImage *> images() const { return m_images; }
@@ -90,7 +90,7 @@ private:
     int m_imagesWidth = 0;
     QHash<QString, HelpHeader *> m_sections;
     QLabel *m_title = nullptr;
-    SkinnedButton *m_back = nullptr;
+    BackButton *m_back = nullptr;
     QScrollArea *m_scroller = nullptr;
     QWidget *m_mainGroup = nullptr;
     QVBoxLayout *m_groupLayout = nullptr;
