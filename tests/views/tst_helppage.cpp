@@ -4,6 +4,7 @@
 #include "platform/ResourceBundle.h"
 #include "views/components/buttons/BackButton.h"
 #include "support/TestSupport.h"
+#include "utils/DeviceMetricsHelper.h"
 #include "views/components/help_page/HelpHeader.h"
 #include "views/components/help_page/HelpLinkItem.h"
 #include "views/components/help_page/HelpPageImage.h"
@@ -208,6 +209,35 @@ private slots:
         const QString key = PREFIX + "options_text" + (japanese ? "_japanese" : "");
         QCOMPARE(help.popup->text("options_description")->text(),
                  plain(ResourceBundle::getString(HelpPagePopup_TQ::RESOURCE_HELP_BUNDLE, key)));
+        if (language == QLatin1String("ja")) {
+            QVERIFY(QTest::qWaitForWindowExposed(&help.window));
+            keepPicture(help.window.grab().toImage(), QStringLiteral("help-japanese.png"));
+        }
+    }
+
+    void uiScaleFactorByDensity_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("320 dpi") << 320 << 1280 << 1.0;
+        QTest::newRow("240 dpi") << 240 << 1280 << 1.3333333333333;
+        // 160 dpi would give 2, which the page takes as 240's factor.
+        QTest::newRow("160 dpi") << 160 << 1280 << 1.3333333333333;
+        QTest::newRow("narrow screen") << 160 << 320 << 1.0;
+    }
+    void uiScaleFactorByDensity()
+    {
+        QFETCH(int, dpi);
+        QFETCH(int, width);
+        QFETCH(double, factor);
+        DeviceProfile device;
+        device.dpi = dpi;
+        device.resolution = QSize(width, 480);
+        DeviceProfile::setOverride(device);
+        DeviceMetricsHelper::reset();
+        QCOMPARE(HelpPagePopup_TQ::getUIScaleFactor(), factor);
+        DeviceMetricsHelper::reset();
     }
 
     void backButtonAndLinks()

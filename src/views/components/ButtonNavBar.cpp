@@ -95,29 +95,19 @@ void ButtonNavBar::setCurrentState(const QString &state)
     Q_EMIT currentStateChanged(state);
 }
 
-void ButtonNavBar::setPlayEnabled(bool on)
+void ButtonNavBar::setEnabledFlag(bool &flag, bool on)
 {
-    m_playEnabled = on;
+    flag = on;
     applyState();
 }
 
-void ButtonNavBar::setSaveEnabled(bool on)
-{
-    m_saveEnabled = on;
-    applyState();
-}
+void ButtonNavBar::setPlayEnabled(bool on) { setEnabledFlag(m_playEnabled, on); }
 
-void ButtonNavBar::setSettingsEnabled(bool on)
-{
-    m_settingsEnabled = on;
-    applyState();
-}
+void ButtonNavBar::setSaveEnabled(bool on) { setEnabledFlag(m_saveEnabled, on); }
 
-void ButtonNavBar::setSearchEnabled(bool on)
-{
-    m_searchEnabled = on;
-    applyState();
-}
+void ButtonNavBar::setSettingsEnabled(bool on) { setEnabledFlag(m_settingsEnabled, on); }
+
+void ButtonNavBar::setSearchEnabled(bool on) { setEnabledFlag(m_searchEnabled, on); }
 
 void ButtonNavBar::setGameOver(bool over)
 {
@@ -159,7 +149,7 @@ void ButtonNavBar::showHelpPagePopup(bool ignoreViewPage)
     helpPagePopup->open(owner, true);
 }
 
-QSize ButtonNavBar::sizeHint() const { return {UiScale::size({1280, BAR_HEIGHT}).width(), UiScale::size({0, BAR_HEIGHT}).height()}; }
+QSize ButtonNavBar::sizeHint() const { return UiScale::size({qreal(UiScale::REFERENCE_WINDOW.width()), BAR_HEIGHT}); }
 
 QSize ButtonNavBar::minimumSizeHint() const { return {0, UiScale::size({0, BAR_HEIGHT}).height()}; }
 

@@ -24,6 +24,7 @@ class ButtonNavBar : public QWidget
     Q_PROPERTY(bool settingsEnabled READ settingsEnabled WRITE setSettingsEnabled NOTIFY enabledFlagsChanged)
     Q_PROPERTY(bool searchEnabled READ searchEnabled WRITE setSearchEnabled NOTIFY enabledFlagsChanged)
     Q_PROPERTY(bool gameOver READ gameOver WRITE setGameOver NOTIFY gameOverChanged)
+    Q_PROPERTY(bool isPhone5 READ isPhone5 CONSTANT)
 public:
     using HELP_PAGE_CLASS = HelpPagePopup_TQ;
 
@@ -104,6 +105,7 @@ private:
     SkinnedButton *badge(const QString &objectName, const QString &picture);
     SkinnedButton *addButton(SkinnedButton *button, const QString &eventType, bool clinks);
     void send(const QString &eventType);
+    void setEnabledFlag(bool &flag, bool on);
     void applyState();
     void layoutButtons();
 

@@ -86,6 +86,10 @@ double HelpPagePopup_TQ::getUIScaleFactor()
 
 void HelpPagePopup_TQ::createChildren()
 {
+    // The layout's own labels, in the device's language.
+    const auto local = [this](const QString &english, const QString &japanese) {
+        return m_isJapaneseLanguage ? japanese : english;
+    };
     QWidget *mainPanel = panel();
     mainPanel->setObjectName(QStringLiteral("mainPanel"));
     mainPanel->setAutoFillBackground(false);
@@ -102,7 +106,7 @@ void HelpPagePopup_TQ::createChildren()
     titleRow->setContentsMargins(qRound(UiScale::px(BackButton::LEFT)), 8, PADDING_X, 8);
     m_back = new BackButton(titleBar);
     m_back->setObjectName(QStringLiteral("btnBack"));
-    m_title = new QLabel(tr("Help"), titleBar);
+    m_title = new QLabel(local(tr("Help"), QStringLiteral("ヘルプ")), titleBar);
     m_title->setObjectName(QStringLiteral("helpTitle"));
     m_title->setAlignment(Qt::AlignCenter);
     titleRow->addWidget(m_back);
@@ -129,7 +133,7 @@ void HelpPagePopup_TQ::createChildren()
     m_mainGroup->setAutoFillBackground(false);
     outer->addWidget(m_scroller, 1);
 
-    m_showQuickstart = new HelpLinkItem(tr("Show the quick start tutorial"), m_mainGroup);
+    m_showQuickstart = new HelpLinkItem(local(tr("Show the quick start tutorial"), QStringLiteral("クイックスタートを見る")), m_mainGroup);
     m_showQuickstart->setObjectName(QStringLiteral("showQuickstart"));
     QSizePolicy keepPlace = m_showQuickstart->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
@@ -138,13 +142,13 @@ void HelpPagePopup_TQ::createChildren()
     m_groupLayout->addSpacing(CHAPTERS_SPACING / 2);
 
     const QList<Section> sections{
-        {QStringLiteral("My_Lists"), tr("My lists"),
+        {QStringLiteral("My_Lists"), local(tr("My lists"), QStringLiteral("マイリスト")),
          {Section::Text{QStringLiteral("my_lists_description"), keys(QStringLiteral("my_lists_text"), 3)},
           Shot::MyLists}},
-        {QStringLiteral("Quizlet_Search"), tr("Search"),
+        {QStringLiteral("Quizlet_Search"), local(tr("Search"), QStringLiteral("検索")),
          {Section::Text{QStringLiteral("quizlet_search_description"), keys(QStringLiteral("search_quizlet_text"), 2)},
           Shot::Search}},
-        {QStringLiteral("Game"), tr("The game"),
+        {QStringLiteral("Game"), local(tr("The game"), QStringLiteral("ゲーム")),
          {Section::Text{QStringLiteral("the_game_description1"), {KEY_PREFIX + QStringLiteral("the_game_text1")}},
           Shot::Game,
           Section::Text{QStringLiteral("the_game_description2"), {KEY_PREFIX + QStringLiteral("the_game_text2")}},
@@ -154,17 +158,17 @@ void HelpPagePopup_TQ::createChildren()
           Section::Text{QStringLiteral("the_game_description4"), {KEY_PREFIX + QStringLiteral("the_game_text4")}},
           Shot::SingleLetter,
           Section::Text{QStringLiteral("the_game_description5"), {KEY_PREFIX + QStringLiteral("the_game_text5")}}}},
-        {QStringLiteral("EOG"), tr("After a game"),
+        {QStringLiteral("EOG"), local(tr("After a game"), QStringLiteral("ゲームの後")),
          {Section::Text{QStringLiteral("review_screen_description"), {KEY_PREFIX + QStringLiteral("review_screen_text")}},
           Shot::Review}},
-        {QStringLiteral("Options"), tr("Options"),
+        {QStringLiteral("Options"), local(tr("Options"), QStringLiteral("設定")),
          {Section::Text{QStringLiteral("options_description"), {KEY_PREFIX + QStringLiteral("options_text")}},
           Shot::Options}},
     };
     for (const Section &section : sections)
         addSection(section);
 
-    m_webSiteLink = new HelpLinkItem(tr("Visit the Tallow Rise web site"), m_mainGroup);
+    m_webSiteLink = new HelpLinkItem(local(tr("Visit the Tallow Rise web site"), QStringLiteral("Tallow Rise のウェブサイトへ")), m_mainGroup);
     m_webSiteLink->setObjectName(QStringLiteral("webSiteLinkLabel"));
     m_groupLayout->addWidget(m_webSiteLink);
     m_groupLayout->addStretch(1);
