@@ -330,6 +330,14 @@ private slots:
         QTest::mousePress(qobject_cast<QuizletSearchView *>(started.nav().activeView())->navBar()->btnHelp(),
                           Qt::LeftButton);
         keepPicture(started.app->grab().toImage(), QStringLiteral("help-search-%1.png").arg(tag));
+        ButtonNavBar::helpPagePopup->close();
+
+        ReviewView review(started.app.get());
+        review.setGeometry(started.app->rect());
+        review.show();
+        QCOMPARE(review.navBar()->geometry().bottom(), review.height() - 1);
+        QVERIFY(review.navBar()->btnPlay()->isEnabled());
+        keepPicture(review.grab().toImage(), QStringLiteral("navbar-review-%1.png").arg(tag));
     }
 };
 
