@@ -283,7 +283,34 @@ private slots:
         QTest::keyClick(started.app.get(), Qt::Key_Escape);
         QVERIFY(!help->isOpen());
         QCOMPARE(started.nav().activeView(), search);
-        QCOMPARE(ReviewView().property("helpPageLinkName").toString(), QStringLiteral("EOG"));
+
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::ReviewViewName));
+        auto *review = qobject_cast<ReviewView *>(started.nav().activeView());
+        QVERIFY(review);
+        QTest::mousePress(review->navBar()->btnHelp(), Qt::LeftButton);
+        QCOMPARE(ButtonNavBar::helpPagePopup.data(), help);
+        QCOMPARE(HelpPagePopup_TQ::currentPage, QStringLiteral("EOG"));
+        QCOMPARE(help->scroller()->verticalScrollBar()->value(),
+                 std::min(help->scroller()->verticalScrollBar()->maximum(),
+                          help->header(4)->mapTo(help->scroller()->widget(), QPoint()).y() - 15));
+    }
+
+    void screensHandTheBarsPressesOn()
+    {
+        StartedApp started(true);
+        started.app->show();
+        const auto press = [&](Button button) {
+            auto *screen = started.nav().activeView();
+            auto *bar = screen->findChild<ButtonNavBar *>();
+            QTest::mousePress((bar->*button)(), Qt::LeftButton);
+            StartedApp::settle();
+        };
+        press(&ButtonNavBar::btnSearch);
+        QCOMPARE(started.activeClass(), QStringLiteral("QuizletSearchView"));
+        press(&ButtonNavBar::btnLists);
+        QCOMPARE(started.activeClass(), QStringLiteral("MainListsView"));
+        press(&ButtonNavBar::btnSettings);
+        QCOMPARE(started.activeClass(), QStringLiteral("OptionsView_TQ"));
     }
 
     void tutorialLinkOpensTheTutorialOverTheScreen()
