@@ -248,7 +248,7 @@ void TestTextAreas::textAreasLookRight()
     window.show();
     popup.findChild<RichTextArea *>()->validateNow();
     QCoreApplication::processEvents();
-    keepPicture(window.grab().toImage(), QStringLiteral("help-stand-in.png"));
+    keepPicture(window.grab().toImage(), QStringLiteral("help-page.png"));
 }
 
 QTEST_MAIN(TestTextAreas)

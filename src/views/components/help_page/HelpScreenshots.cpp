@@ -192,11 +192,12 @@ QPixmap make(Shot shot)
 
 QPixmap picture(Shot shot)
 {
-    static QHash<Shot, QPixmap> made;
+    // Kept as images: they may outlive the application's pixmap support.
+    static QHash<Shot, QImage> made;
     auto it = made.find(shot);
     if (it == made.end())
-        it = made.insert(shot, make(shot));
-    return *it;
+        it = made.insert(shot, make(shot).toImage());
+    return QPixmap::fromImage(*it);
 }
 
 } // namespace HelpScreenshots
