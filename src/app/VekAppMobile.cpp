@@ -13,7 +13,7 @@
 #include "platform/UiScale.h"
 #include "platform/ViewNavigator.h"
 #include "utils/DeviceMetricsHelper.h"
-#include "views/HelpPagePopup_TQ.h"
+#include "views/popups/HelpPagePopup_TQ.h"
 #include "views/LoadingView.h"
 #include "views/MainListsView.h"
 #include "views/RateBoxPromptPopup.h"

@@ -15,13 +15,17 @@ Vek_TQ::Vek_TQ(QWidget *parent) : VekAppMobile(parent)
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
     setWindowTitle(QStringLiteral("Tallow Rise"));
-    QFile style(QStringLiteral(":/resources/style/tallow.qss"));
-    if (style.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromUtf8(style.readAll()));
+    setStyleSheet(gameStyleSheet());
     navigator().pushView([] { return new LoadingView; });
 }
 
 Vek_TQ::~Vek_TQ() = default;
+
+QString Vek_TQ::gameStyleSheet()
+{
+    QFile style(QStringLiteral(":/resources/style/tallow.qss"));
+    return style.open(QIODevice::ReadOnly) ? QString::fromUtf8(style.readAll()) : QString();
+}
 
 void Vek_TQ::start()
 {

@@ -16,6 +16,10 @@ public:
     explicit Vek_TQ(QWidget *parent = nullptr);
     ~Vek_TQ() override;
 
+    // The game's style sheet; widgets drawn outside the window (pictures of
+    // screens) take it too.
+    static QString gameStyleSheet();
+
     // Shows the splash over the window, runs start-up behind it, and completes
     // the application when the splash has had its time.
     void start();

@@ -28,3 +28,8 @@ QString Constants::ANALYTICS_APPLICATION_ID()
 {
     return AppSettings::value(ANALYTICS_APPLICATION_ID_SETTING, QStringLiteral("TALLOWRISE0000000001")).toString();
 }
+
+QString Constants::PRODUCT_WEB_SITE()
+{
+    return AppSettings::value(PRODUCT_WEB_SITE_SETTING, QStringLiteral("https://www.tallowrise.example/")).toString();
+}

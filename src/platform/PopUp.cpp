@@ -44,8 +44,13 @@ void PopUp::place()
     if (!parentWidget())
         return;
     setGeometry(parentWidget()->rect());
+    m_panel->setGeometry(panelGeometry());
+}
+
+QRect PopUp::panelGeometry() const
+{
     const QSize hint = m_panel->sizeHint().expandedTo(QSize(320, 160)).boundedTo(size() * 0.9);
-    m_panel->setGeometry((width() - hint.width()) / 2, (height() - hint.height()) / 2, hint.width(), hint.height());
+    return {(width() - hint.width()) / 2, (height() - hint.height()) / 2, hint.width(), hint.height()};
 }
 
 bool PopUp::eventFilter(QObject *watched, QEvent *event)

@@ -24,6 +24,8 @@ Q_SIGNALS:
     void closedWithData(const QVariantMap &data);
 
 protected:
+    // Where the panel lies in the pop-up: centred at its size hint by default.
+    virtual QRect panelGeometry() const;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

@@ -34,5 +34,6 @@ QPointer<SoundChannel> SoundManager::playSound(const QString &key, int loops)
     auto *channel = new SoundChannel(sound->source, loopCount, m_muted ? 0.0f : 1.0f, this);
     connect(channel, &SoundChannel::finished, channel, &QObject::deleteLater);
     channel->play();
+    Q_EMIT soundPlayed(key);
     return channel;
 }

@@ -40,6 +40,8 @@ public:
 
 Q_SIGNALS:
     void mutedChanged();
+    // A registered sound started; what a listener can check without audio.
+    void soundPlayed(const QString &key);
 
 private:
     explicit SoundManager(QObject *parent) : QObject(parent) {}

@@ -2,10 +2,9 @@
 
 #include "views/ScreenLayout.h"
 #include "views/components/HighScoreGroup.h"
+#include "views/components/ButtonNavBar.h"
 
-#include <QHBoxLayout>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 MainListsView::MainListsView(QWidget *parent) : ViewWithPresenter(parent)
@@ -17,10 +16,5 @@ MainListsView::MainListsView(QWidget *parent) : ViewWithPresenter(parent)
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("termSetList"));
     content->addWidget(m_list, 1);
-    auto *buttons = new QHBoxLayout;
-    content->addLayout(buttons);
-    m_help = ScreenLayout::addButton(buttons, QStringLiteral("helpButton"), tr("Help"));
-    m_options = ScreenLayout::addButton(buttons, QStringLiteral("optionsButton"), tr("Options"));
-    m_search = ScreenLayout::addButton(buttons, QStringLiteral("searchButton"), tr("Find sets"));
-    m_play = ScreenLayout::addButton(buttons, QStringLiteral("playButton"), tr("Play"));
+    m_navBar = ScreenLayout::addNavBar(this, ButtonNavBar::LOCAL_LISTS_STATE);
 }

@@ -3,29 +3,26 @@
 #include "views/ViewWithPresenter.h"
 
 class HighScoreGroup;
+class ButtonNavBar;
 class QListWidget;
-class QPushButton;
 
 // The home screen: the high-score bar of the ticked sets, the saved term sets
-// to tick for play, Play, and the ways to the search, the options and the help.
+// to tick for play, and the navigation bar with Play and the ways to the
+// search, the options and the help.
 class MainListsView : public ViewWithPresenter
 {
     Q_OBJECT
+    Q_PROPERTY(QString helpPageLinkName READ helpPageLinkName CONSTANT)
 public:
     explicit MainListsView(QWidget *parent = nullptr);
 
     HighScoreGroup *highScoreBar() const { return m_highScoreBar; }
+    QString helpPageLinkName() const { return QStringLiteral("from_start"); }
     QListWidget *termSetList() const { return m_list; }
-    QPushButton *playButton() const { return m_play; }
-    QPushButton *searchButton() const { return m_search; }
-    QPushButton *optionsButton() const { return m_options; }
-    QPushButton *helpButton() const { return m_help; }
+    ButtonNavBar *navBar() const { return m_navBar; }
 
 private:
     HighScoreGroup *m_highScoreBar;
     QListWidget *m_list;
-    QPushButton *m_play;
-    QPushButton *m_search;
-    QPushButton *m_options;
-    QPushButton *m_help;
+    ButtonNavBar *m_navBar;
 };

@@ -1,6 +1,7 @@
 #include "views/QuizletSearchView.h"
 
 #include "views/ScreenLayout.h"
+#include "views/components/ButtonNavBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,6 +29,5 @@ QuizletSearchView::QuizletSearchView(QWidget *parent) : ViewWithPresenter(parent
     m_results = new QListWidget(this);
     m_results->setObjectName(QStringLiteral("resultList"));
     content->addWidget(m_results, 1);
-    m_save = ScreenLayout::addButton(content, QStringLiteral("saveButton"), tr("Save the ticked sets"));
-    m_save->setEnabled(false);
+    m_navBar = ScreenLayout::addNavBar(this, ButtonNavBar::SEARCH_STATE);
 }

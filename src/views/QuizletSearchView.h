@@ -2,30 +2,34 @@
 
 #include "views/ViewWithPresenter.h"
 
+class ButtonNavBar;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-// The online search: a search text, the results to tick, and Save. Its view
+// The online search: a search text, the results to tick, and the navigation
+// bar with Save and Lists. Its view
 // states are "Results", "Searching", "NoResult", "Failed", "Saving" and
 // "LoadFailed"; the status line says which.
 class QuizletSearchView : public ViewWithPresenter
 {
     Q_OBJECT
+    Q_PROPERTY(QString helpPageLinkName READ helpPageLinkName CONSTANT)
 public:
     explicit QuizletSearchView(QWidget *parent = nullptr);
 
+    QString helpPageLinkName() const { return QStringLiteral("Quizlet_Search"); }
     QLineEdit *searchField() const { return m_field; }
     QPushButton *searchButton() const { return m_search; }
     QListWidget *resultList() const { return m_results; }
-    QPushButton *saveButton() const { return m_save; }
+    ButtonNavBar *navBar() const { return m_navBar; }
     QLabel *status() const { return m_status; }
 
 private:
     QLineEdit *m_field;
     QPushButton *m_search;
     QListWidget *m_results;
-    QPushButton *m_save;
+    ButtonNavBar *m_navBar;
     QLabel *m_status;
 };

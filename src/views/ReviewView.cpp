@@ -2,11 +2,10 @@
 
 #include "views/ScreenLayout.h"
 #include "views/components/HighScoreGroup.h"
+#include "views/components/ButtonNavBar.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 ReviewView::ReviewView(QWidget *parent)
@@ -22,14 +21,5 @@ ReviewView::ReviewView(QWidget *parent)
     m_content->addWidget(m_result);
     m_content->addWidget(m_highScoreBar, 0, Qt::AlignHCenter);
     m_content->addWidget(m_terms, 1);
-    auto *buttons = new QHBoxLayout;
-    m_play = new QPushButton(tr("Play"), this);
-    m_play->setObjectName(QStringLiteral("play"));
-    m_lists = new QPushButton(tr("Lists"), this);
-    m_lists->setObjectName(QStringLiteral("lists"));
-    for (QPushButton *button : {m_play, m_lists}) {
-        button->setMinimumHeight(48);
-        buttons->addWidget(button);
-    }
-    m_content->addLayout(buttons);
+    m_navBar = ScreenLayout::addNavBar(this, ButtonNavBar::REVIEW_STATE);
 }

@@ -1,5 +1,7 @@
 #include "views/ScreenLayout.h"
 
+#include "views/components/ButtonNavBar.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,8 +16,13 @@ QVBoxLayout *build(QWidget *screen, const QString &title)
     palette.setColor(QPalette::WindowText, QColor(0xf2, 0xe6, 0xc8));
     screen->setPalette(palette);
 
-    auto *outer = new QVBoxLayout(screen);
+    // The frame fills the screen above the navigation bar, when it has one.
+    auto *root = new QVBoxLayout(screen);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto *outer = new QVBoxLayout;
     outer->setContentsMargins(24, 16, 24, 24);
+    root->addLayout(outer, 1);
     auto *heading = new QLabel(title, screen);
     heading->setObjectName(QStringLiteral("title"));
     QFont font = heading->font();
@@ -26,6 +33,14 @@ QVBoxLayout *build(QWidget *screen, const QString &title)
     auto *content = new QVBoxLayout;
     outer->addLayout(content, 1);
     return content;
+}
+
+ButtonNavBar *addNavBar(QWidget *screen, const QString &state)
+{
+    auto *bar = new ButtonNavBar(screen);
+    bar->setCurrentState(state);
+    screen->layout()->addWidget(bar);
+    return bar;
 }
 
 QPushButton *addButton(QBoxLayout *content, const QString &objectName, const QString &text)

@@ -16,14 +16,13 @@
 #include "model/ScoreSet.h"
 #include "model/Settings.h"
 #include "platform/Analytics.h"
-#include "views/HelpPagePopup_TQ.h"
 #include "views/MainListsView.h"
 #include "views/components/HighScoreGroup.h"
+#include "views/components/ButtonNavBar.h"
 #include "utils/DeviceMetricsHelper.h"
 #include "views/board/ZaviruDorIroz3O.h"
 
 #include <QListWidget>
-#include <QPushButton>
 
 MainListsView *MainListsViewPresentationModel::view() const { return qobject_cast<MainListsView *>(viewObject()); }
 
@@ -67,7 +66,7 @@ void MainListsViewPresentationModel::refreshList()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(selected.contains(set->quizletID()) ? Qt::Checked : Qt::Unchecked);
     }
-    screen->playButton()->setEnabled(selected.size() > 0);
+    screen->navBar()->setPlayEnabled(selected.size() > 0);
     populateHighScoreBar();
 }
 
@@ -114,7 +113,7 @@ void MainListsViewPresentationModel::setSelected(qint32 termSetId, bool selected
     else
         p.removeSelectedTermset(termSetId);
     if (MainListsView *screen = view())
-        screen->playButton()->setEnabled(p.selectedTermSets().size() > 0);
+        screen->navBar()->setPlayEnabled(p.selectedTermSets().size() > 0);
     populateHighScoreBar();
 }
 
@@ -143,22 +142,13 @@ void MainListsViewPresentationModel::setupEventBindings()
     m_connections << connect(screen->termSetList(), &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
         setSelected(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
     });
-    m_connections << connect(screen->playButton(), &QPushButton::pressed, this, [this] { play(); });
     m_connections << connect(screen->highScoreBar(), &HighScoreGroup::deleteClicked, this,
                              [this] { handleDeleteButtonClick(); });
-    m_connections << connect(screen->optionsButton(), &QPushButton::pressed, this, [this] {
-        Event click(QStringLiteral("click"));
-        handleSettingsButtonClick(click);
-    });
-    m_connections << connect(screen->searchButton(), &QPushButton::pressed, this,
-                             [this] { dispatch(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::QuizletSearchViewName)); });
-    m_connections << connect(screen->helpButton(), &QPushButton::pressed, this, [] {
-        VekAppMobile *app = VekAppMobile::instance();
-        if (!app)
-            return;
-        if (!app->currentHelpPopupInstance)
-            app->currentHelpPopupInstance = new HelpPagePopup_TQ(app);
-        app->currentHelpPopupInstance->open(app, true);
+    EventDispatcher &bar = screen->navBar()->events();
+    m_navBarListeners.listen(bar, ButtonNavBar::PLAY_CLICKED, [this](Event &) { play(); });
+    m_navBarListeners.listen(bar, ButtonNavBar::SETTINGS_CLICKED, [this](Event &e) { handleSettingsButtonClick(e); });
+    m_navBarListeners.listen(bar, ButtonNavBar::SEARCH_CLICKED, [this](Event &) {
+        dispatch(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::QuizletSearchViewName));
     });
 }
 
@@ -169,6 +159,7 @@ void MainListsViewPresentationModel::removeEventBindings()
     for (const auto &c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();
+    m_navBarListeners.clear();
     stopAnalyticsDurationEvent();
 }
 

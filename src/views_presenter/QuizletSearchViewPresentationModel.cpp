@@ -3,12 +3,14 @@
 #include "app/VekAppMobile.h"
 #include "controller/GameController.h"
 #include "events/ApplicationEvent.h"
+#include "events/PopViewEvent.h"
 #include "events/QuizletLoaderEvent.h"
 #include "model/Constants.h"
 #include "model/QuizletTermSet.h"
 #include "platform/Analytics.h"
 #include "views/NoticePopup.h"
 #include "views/QuizletSearchView.h"
+#include "views/components/ButtonNavBar.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -67,7 +69,10 @@ void QuizletSearchViewPresentationModel::setupEventBindings()
     };
     m_connections << connect(screen->searchButton(), &QPushButton::clicked, this, start);
     m_connections << connect(screen->searchField(), &QLineEdit::returnPressed, this, start);
-    m_connections << connect(screen->saveButton(), &QPushButton::clicked, this, [this] { save(); });
+    EventDispatcher &bar = screen->navBar()->events();
+    m_navBarListeners.listen(bar, ButtonNavBar::SAVE_CLICKED, [this](Event &) { save(); });
+    m_navBarListeners.listen(bar, ButtonNavBar::LISTS_CLICKED, [this](Event &) { dispatch(PopViewEvent()); });
+    m_navBarListeners.listen(bar, ButtonNavBar::SETTINGS_CLICKED, [this](Event &e) { handleSettingsButtonClick(e); });
     m_connections << connect(screen->resultList(), &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
         const int row = view()->resultList()->row(item);
         if (!m_results || row < 0 || row >= m_results->size())
@@ -76,7 +81,7 @@ void QuizletSearchViewPresentationModel::setupEventBindings()
         m_selection->removeAll(set);
         if (item->checkState() == Qt::Checked)
             m_selection->append(set);
-        view()->saveButton()->setEnabled(!m_selection->isEmpty());
+        view()->navBar()->setSaveEnabled(!m_selection->isEmpty());
     });
 }
 
@@ -85,6 +90,7 @@ void QuizletSearchViewPresentationModel::removeEventBindings()
     for (const auto &c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();
+    m_navBarListeners.clear();
     stopAnalyticsDurationEvent();
 }
 
@@ -130,7 +136,7 @@ void QuizletSearchViewPresentationModel::showState(const QString &state)
         return;
     screen->setCurrentState(state);
     screen->status()->setText(statusText(state, m_results ? int(m_results->size()) : 0));
-    screen->saveButton()->setEnabled(state == QLatin1String("Results") && !m_selection->isEmpty());
+    screen->navBar()->setSaveEnabled(state == QLatin1String("Results") && !m_selection->isEmpty());
 }
 
 void QuizletSearchViewPresentationModel::showResults()

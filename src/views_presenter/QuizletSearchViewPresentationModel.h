@@ -42,5 +42,6 @@ private:
     ListenerGroup m_busListeners;
     ListenerGroup m_searchListeners;
     QList<QMetaObject::Connection> m_connections;
+    ListenerGroup m_navBarListeners;
     NoticePopup *m_notice = nullptr;
 };

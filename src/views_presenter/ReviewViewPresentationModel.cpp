@@ -14,12 +14,12 @@
 #include "model/ScoreSet.h"
 #include "model/TermEntry.h"
 #include "views/ReviewView.h"
+#include "views/components/ButtonNavBar.h"
 #include "views/board/ZaviruDorIroz3O.h"
 #include "views/components/HighScoreGroup.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 
 ReviewView *ReviewViewPresentationModel::view() const { return qobject_cast<ReviewView *>(viewObject()); }
 
@@ -86,8 +86,11 @@ void ReviewViewPresentationModel::setupEventBindings()
     ReviewView *screen = view();
     if (!screen)
         return;
-    m_connections << connect(screen->playButton(), &QPushButton::pressed, this, [this] { handlePlayAgain(); });
-    m_connections << connect(screen->listsButton(), &QPushButton::pressed, this, [this] { handleGoToLists(); });
+    screen->navBar()->setGameOver(m_result && m_result->gameOver);
+    EventDispatcher &bar = screen->navBar()->events();
+    m_navBarListeners.listen(bar, ButtonNavBar::PLAY_CLICKED, [this](Event &) { handlePlayAgain(); });
+    m_navBarListeners.listen(bar, ButtonNavBar::LISTS_CLICKED, [this](Event &) { handleGoToLists(); });
+    m_navBarListeners.listen(bar, ButtonNavBar::SETTINGS_CLICKED, [this](Event &e) { handleSettingsButtonClick(e); });
 }
 
 void ReviewViewPresentationModel::removeEventBindings()
@@ -96,6 +99,7 @@ void ReviewViewPresentationModel::removeEventBindings()
     for (const auto &c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();
+    m_navBarListeners.clear();
     endAnalyticsDuration();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/RoundResult.h"
+#include "platform/EventDispatcher.h"
 #include "views_presenter/PresentationModelBase.h"
 
 #include <QMetaObject>
@@ -38,5 +39,6 @@ private:
 
     RoundResultPtr m_result;
     QList<QMetaObject::Connection> m_connections;
+    ListenerGroup m_navBarListeners;
     bool m_gameStartPending = false;
 };

@@ -15,6 +15,8 @@
 #include "services/SoundManager.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
+#include "platform/skins/SkinnedButton.h"
+#include "views/components/ButtonNavBar.h"
 #include "views/GameView.h"
 #include "views/MainListsView.h"
 #include "views/ReviewView.h"
@@ -92,7 +94,7 @@ struct Game
         QVERIFY(list->count() >= count);
         for (int i = 0; i < count; ++i)
             list->item(i)->setCheckState(Qt::Checked);
-        QTest::mouseClick(home->playButton(), Qt::LeftButton);
+        QTest::mouseClick(home->navBar()->btnPlay(), Qt::LeftButton);
     }
     bool reachPlayPhase()
     {
@@ -271,7 +273,7 @@ private Q_SLOTS:
 
         // Play continues the run at level 2 with the total kept; a second
         // press before the game comes changes nothing.
-        QTest::mouseClick(review->playButton(), Qt::LeftButton);
+        QTest::mouseClick(review->navBar()->btnPlay(), Qt::LeftButton);
         auto *reviewModel = qobject_cast<ReviewViewPresentationModel *>(
             game.started->mediator().cachedModel(QStringLiteral("ReviewViewPresentationModel")));
         QVERIFY(reviewModel && reviewModel->isGameStartPending());
@@ -357,7 +359,7 @@ private Q_SLOTS:
         game.shoot(QStringLiteral("timed-review"));
 
         // Lists on the review returns home in one step.
-        QTest::mouseClick(review->listsButton(), Qt::LeftButton);
+        QTest::mouseClick(review->navBar()->btnLists(), Qt::LeftButton);
         game.frames(600);
         QCOMPARE(game.activeClass(), QStringLiteral("MainListsView"));
         QCOMPARE(game.nav().length(), 2);
@@ -419,7 +421,7 @@ private Q_SLOTS:
         QCOMPARE(profile.coins(), game.controller().roundScore());
 
         // Play after a failed round starts a new run at level 1.
-        QTest::mouseClick(review->playButton(), Qt::LeftButton);
+        QTest::mouseClick(review->navBar()->btnPlay(), Qt::LeftButton);
         QVERIFY(game.reachPlayPhase());
         QCOMPARE(game.controller().mode()->level(), 1);
         QCOMPARE(game.controller().totalScore(), 0);

@@ -6,6 +6,8 @@
 #include "support/StartedApp.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSupport.h"
+#include "platform/skins/SkinnedButton.h"
+#include "views/components/ButtonNavBar.h"
 #include "views/QuizletSearchView.h"
 
 #include <QJsonArray>
@@ -70,10 +72,10 @@ private Q_SLOTS:
         QTest::mouseClick(search->searchButton(), Qt::LeftButton);
         QTRY_COMPARE(search->resultList()->count(), 1);
         QCOMPARE(search->currentState(), QStringLiteral("Results"));
-        QVERIFY(!search->saveButton()->isEnabled());
+        QVERIFY(!search->navBar()->btnSave()->isEnabled());
         search->resultList()->item(0)->setCheckState(Qt::Checked);
-        QVERIFY(search->saveButton()->isEnabled());
-        QTest::mouseClick(search->saveButton(), Qt::LeftButton);
+        QVERIFY(search->navBar()->btnSave()->isEnabled());
+        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
         QCOMPARE(search->currentState(), QStringLiteral("Saving"));
         QTRY_COMPARE(started.activeClass(), QStringLiteral("MainListsView"));
         QCOMPARE(TermsetDataManager::getInstance().cachedTermsetCount(), 11);

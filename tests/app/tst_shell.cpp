@@ -12,7 +12,7 @@
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
 #include "views/GameView.h"
-#include "views/HelpPagePopup_TQ.h"
+#include "views/popups/HelpPagePopup_TQ.h"
 #include "views/LoadingView.h"
 #include "views/MainListsView.h"
 #include "views/OptionsView_TQ.h"

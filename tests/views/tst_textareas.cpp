@@ -3,7 +3,7 @@
 #include "views/components/nativetext/NativeTextArea.h"
 #include "views/components/nativetext/NativeTextField.h"
 #include "views/components/nativetext/RichTextArea.h"
-#include "views/HelpPagePopup_TQ.h"
+#include "views/popups/HelpPagePopup_TQ.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -248,7 +248,7 @@ void TestTextAreas::textAreasLookRight()
     window.show();
     popup.findChild<RichTextArea *>()->validateNow();
     QCoreApplication::processEvents();
-    keepPicture(window.grab().toImage(), QStringLiteral("help-stand-in.png"));
+    keepPicture(window.grab().toImage(), QStringLiteral("help-page.png"));
 }
 
 QTEST_MAIN(TestTextAreas)

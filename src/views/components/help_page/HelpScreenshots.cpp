@@ -1,0 +1,203 @@
+#include "views/components/help_page/HelpScreenshots.h"
+
+#include "app/Vek_TQ.h"
+#include "platform/SvgArtCache.h"
+#include "platform/UiScale.h"
+#include "views/GameView.h"
+#include "views/MainListsView.h"
+#include "views/OptionsView_TQ.h"
+#include "views/QuizletSearchView.h"
+#include "views/ReviewView.h"
+#include "views/components/ButtonNavBar.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <memory>
+
+namespace HelpScreenshots {
+namespace {
+
+enum class Tiles { WholeWord, FirstAndLast, Single };
+
+const QStringList BOARD_WORDS{QStringLiteral("give"), QStringLiteral("up"),   QStringLiteral("look"),
+                              QStringLiteral("after"), QStringLiteral("turn"), QStringLiteral("down"),
+                              QStringLiteral("carry"), QStringLiteral("on"),   QStringLiteral("put"),
+                              QStringLiteral("off"),  QStringLiteral("set"),  QStringLiteral("out"),
+                              QStringLiteral("take"), QStringLiteral("over"), QStringLiteral("bring"),
+                              QStringLiteral("back"), QStringLiteral("come"), QStringLiteral("across"),
+                              QStringLiteral("run")};
+
+QString tileText(const QString &word, Tiles tiles)
+{
+    switch (tiles) {
+    case Tiles::FirstAndLast:
+        return word.size() < 3 ? word : word.front() + QStringLiteral("…") + word.back();
+    case Tiles::Single:
+        return word.left(1);
+    case Tiles::WholeWord:
+        break;
+    }
+    return word;
+}
+
+// The board as the game shows it: the 19 coin stacks in rows of 3, 4, 5, 4
+// and 3 over the level's background, with the first term's path lit.
+class BoardPicture : public QWidget
+{
+public:
+    explicit BoardPicture(Tiles tiles) : m_tiles(tiles) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        SvgArtCache &art = SvgArtCache::instance();
+        art.paint(painter, QStringLiteral("vector_bg_2"), rect());
+        const qreal side = std::min(width() / 5.6, height() / 4.6);
+        const QPointF centre = rect().center();
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setBold(true);
+        font.setPixelSize(int(side * (m_tiles == Tiles::Single ? 0.42 : 0.24)));
+        painter.setFont(font);
+        int n = 0;
+        for (int row = 0; row < 5; ++row) {
+            const int count = 5 - std::abs(row - 2);
+            for (int i = 0; i < count; ++i, ++n) {
+                const QPointF at(centre.x() + (i - (count - 1) / 2.0) * side,
+                                 centre.y() + (row - 2) * side * 0.87);
+                const QRectF coin(at - QPointF(side * 0.46, side * 0.46), QSizeF(side * 0.92, side * 0.92));
+                art.paint(painter, QStringLiteral("coin_shadow_128x128"), coin.translated(side * 0.04, side * 0.06));
+                if (n == 7 || n == 8)
+                    art.paint(painter, QStringLiteral("coin_glow_selected_128x128"), coin.adjusted(-6, -6, 6, 6));
+                art.paint(painter, QStringLiteral("coin_gold_clean_64x64"), coin);
+                painter.setPen(QColor(0x2b, 0x1d, 0x05));
+                painter.drawText(coin, Qt::AlignCenter, tileText(BOARD_WORDS.at(n), m_tiles));
+            }
+        }
+    }
+
+private:
+    Tiles m_tiles;
+};
+
+QPixmap render(QWidget &screen)
+{
+    screen.setStyleSheet(Vek_TQ::gameStyleSheet());
+    screen.setAttribute(Qt::WA_DontShowOnScreen);
+    screen.resize(UiScale::size(QSizeF(UiScale::REFERENCE_WINDOW)));
+    screen.show();
+    if (QLayout *layout = screen.layout())
+        layout->activate();
+    QPixmap picture = screen.grab();
+    screen.hide();
+    return picture;
+}
+
+QPixmap myLists()
+{
+    MainListsView screen;
+    for (const auto &[name, ticked] : {std::pair{QStringLiteral("Phrasal verbs 1  (12 terms)"), true},
+                                       std::pair{QStringLiteral("Phrasal verbs 2  (12 terms)"), true},
+                                       std::pair{QStringLiteral("Travel English  (20 terms)"), false}}) {
+        auto *item = new QListWidgetItem(name, screen.termSetList());
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    screen.navBar()->setPlayEnabled(true);
+    return render(screen);
+}
+
+QPixmap search()
+{
+    QuizletSearchView screen;
+    screen.searchField()->setText(QStringLiteral("phrasal verbs"));
+    screen.status()->setText(QObject::tr("3 sets found"));
+    for (const QString &name : {QStringLiteral("Phrasal verbs with get  (24 terms)"),
+                                QStringLiteral("Everyday phrasal verbs  (40 terms)"),
+                                QStringLiteral("Phrasal verbs for work  (18 terms)")}) {
+        auto *item = new QListWidgetItem(name, screen.resultList());
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(name.contains(QStringLiteral("Everyday")) ? Qt::Checked : Qt::Unchecked);
+    }
+    screen.navBar()->setSaveEnabled(true);
+    return render(screen);
+}
+
+QPixmap game(Tiles tiles, bool timed)
+{
+    BoardPicture board(tiles);
+    GameView screen;
+    screen.setCurrentState(timed ? GameView::TIMED_PLUS_LIVES_STATE : GameView::MIXED_STATE);
+    screen.setHint(QStringLiteral("to stop trying; to admit defeat"), true);
+    screen.setWordHint(QStringLiteral("g___ u_"));
+    screen.setScore(120);
+    screen.setLevel(3);
+    if (timed) {
+        screen.setLives(2);
+        screen.setTimeLeft(42, 60);
+    } else {
+        screen.setTargetScore(300);
+    }
+    screen.placeBoard(&board);
+    return render(screen);
+}
+
+QPixmap review()
+{
+    ReviewView screen;
+    screen.resultLabel()->setText(QObject::tr("Round passed!"));
+    screen.scoreLabel()->setText(QObject::tr("Score 420    Best 560    Coins 38"));
+    for (const QString &line : {QStringLiteral("give up  —  to stop trying"),
+                                QStringLiteral("look after  —  to take care of"),
+                                QStringLiteral("turn down  —  to refuse an offer")})
+        screen.termList()->addItem(line);
+    return render(screen);
+}
+
+QPixmap options()
+{
+    OptionsView_TQ screen;
+    return render(screen);
+}
+
+QPixmap make(Shot shot)
+{
+    switch (shot) {
+    case Shot::MyLists:
+        return myLists();
+    case Shot::Search:
+        return search();
+    case Shot::Game:
+        return game(Tiles::WholeWord, false);
+    case Shot::Review:
+        return review();
+    case Shot::Options:
+        return options();
+    case Shot::TrainAndTimed:
+        return game(Tiles::WholeWord, true);
+    case Shot::FirstAndLastLetters:
+        return game(Tiles::FirstAndLast, false);
+    case Shot::SingleLetter:
+        return game(Tiles::Single, false);
+    }
+    return {};
+}
+
+} // namespace
+
+QPixmap picture(Shot shot)
+{
+    // Kept as images: they may outlive the application's pixmap support.
+    static QHash<Shot, QImage> made;
+    auto it = made.find(shot);
+    if (it == made.end())
+        it = made.insert(shot, make(shot).toImage());
+    return QPixmap::fromImage(*it);
+}
+
+} // namespace HelpScreenshots
