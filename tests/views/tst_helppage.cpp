@@ -243,7 +243,7 @@ private slots:
     void backButtonAndLinks()
     {
         QList<QUrl> opened;
-        VekAppMobile::setUrlOpener([&](const QUrl &url) { opened << url; });
+        VekAppMobile::setUrlOpener([&](const QUrl &url) { opened << url; return true; });
         OpenHelp help;
         help.open({});
         HelpLinkItem *site = help.popup->webSiteLinkLabel();

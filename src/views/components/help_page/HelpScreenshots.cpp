@@ -8,6 +8,7 @@
 #include "views/OptionsView_TQ.h"
 #include "views/QuizletSearchView.h"
 #include "views/ReviewView.h"
+#include "views/components/HighScoreGroup.h"
 #include "views/components/ButtonNavBar.h"
 
 #include <QHash>
@@ -151,7 +152,8 @@ QPixmap review()
 {
     ReviewView screen;
     screen.resultLabel()->setText(QObject::tr("Round passed!"));
-    screen.scoreLabel()->setText(QObject::tr("Score 420    Best 560    Coins 38"));
+    screen.highScoreBar()->setWinnings(38);
+    screen.highScoreBar()->setCurrentGame(420);
     for (const QString &line : {QStringLiteral("give up  —  to stop trying"),
                                 QStringLiteral("look after  —  to take care of"),
                                 QStringLiteral("turn down  —  to refuse an offer")})
