@@ -11,6 +11,7 @@ packages=(
   libgl-dev libgl1-mesa-dri libegl1
   fonts-liberation2 fonts-noto-cjk
   xvfb xauth
+  desktop-file-utils appstream
   libbenchmark-dev
 )
 missing=()

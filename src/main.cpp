@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 
@@ -31,6 +32,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("tallow-rise"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tallow Rise"));
     QApplication::setOrganizationName(QStringLiteral("TallowRise"));
+    // Matches the installed desktop entry and icon, so the desktop shows ours.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tallowrise.TallowRise"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon/org.tallowrise.TallowRise.svg")));
 
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Tallow Rise, a vocabulary game."));

@@ -8,37 +8,34 @@
 #include "model/PlayerProfile.h"
 #include "model/Settings.h"
 #include "views/QuickstartView_TQ.h"
+#include "views/events/QuickstartViewEvent.h"
 
 #include <QCheckBox>
-#include <QPushButton>
 
-void QuickstartViewPresentationModel::BecomeActive(const QVariant &)
+std::optional<QVariantMap> QuickstartViewPresentationModel::viewData()
 {
-    if (auto *screen = qobject_cast<QuickstartView_TQ *>(viewObject()))
-        screen->dontShowAgainBox()->setChecked(profile().settings().dontShowQuickstartAgain());
+    return QVariantMap{
+        {QStringLiteral("dontShowQuickstartAgain"), profile().settings().dontShowQuickstartAgain()},
+        {QStringLiteral("web_preloading"), GameController::web_preloading},
+    };
 }
 
 void QuickstartViewPresentationModel::setupEventBindings()
 {
+    if (auto *screen = qobject_cast<QuickstartView_TQ *>(viewObject())) {
+        const auto exit = [this](Event &e) { handeExitEvent(e); };
+        m_screenListeners.listen(screen->events(), View::BACK_KEY_PRESSED, exit);
+        m_screenListeners.listen(screen->events(), QuickstartViewEvent::EXIT_EVENT, exit);
+        m_checkboxChange = connect(screen->dontShowAgainBox(), &QCheckBox::clicked, this,
+                                   &QuickstartViewPresentationModel::handleDontShowAganCheckboxClick);
+    }
     startAnalyticsDurationEvent();
-    auto *screen = qobject_cast<QuickstartView_TQ *>(viewObject());
-    if (!screen)
-        return;
-    m_connections << connect(screen->exitButton(), &QPushButton::clicked, this, [this] { exitQuickstart(); });
-    m_connections << connect(screen->dontShowAgainBox(), &QCheckBox::toggled, this,
-                             [this](bool checked) { setDontShowAgain(checked); });
-    m_backKey = ScopedListener(screen->events(), View::BACK_KEY_PRESSED, [this](Event &e) {
-        backKeyHandling(e);
-        exitQuickstart();
-    });
 }
 
 void QuickstartViewPresentationModel::removeEventBindings()
 {
-    for (const auto &c : std::as_const(m_connections))
-        disconnect(c);
-    m_connections.clear();
-    m_backKey.reset();
+    disconnect(m_checkboxChange);
+    m_screenListeners.clear();
     stopAnalyticsDurationEvent();
 }
 
@@ -49,17 +46,15 @@ void QuickstartViewPresentationModel::startAnalyticsDurationEvent()
 
 void QuickstartViewPresentationModel::stopAnalyticsDurationEvent() { endAnalyticsDuration(); }
 
-void QuickstartViewPresentationModel::setDontShowAgain(bool dontShow)
+void QuickstartViewPresentationModel::handleDontShowAganCheckboxClick(bool checked)
 {
-    Settings &settings = profile().settings();
-    if (settings.dontShowQuickstartAgain() == dontShow)
-        return;
-    settings.setDontShowQuickstartAgain(dontShow);
+    profile().settings().setDontShowQuickstartAgain(checked);
     ProfileDataManager::instance().save();
 }
 
-void QuickstartViewPresentationModel::exitQuickstart()
+void QuickstartViewPresentationModel::handeExitEvent(Event &event)
 {
+    backKeyHandling(event);
     if (controller && controller->quickstartView_lauched_from_help_view) {
         controller->quickstartView_lauched_from_help_view = false;
         dispatch(PopViewEvent());

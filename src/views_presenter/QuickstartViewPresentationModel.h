@@ -12,16 +12,16 @@ class QuickstartViewPresentationModel : public PresentationModelBase
 public:
     using PresentationModelBase::PresentationModelBase;
 
-    void BecomeActive(const QVariant &data = {}) override;
+    std::optional<QVariantMap> viewData() override;
     void setupEventBindings() override;
     void removeEventBindings() override;
     void startAnalyticsDurationEvent() override;
     void stopAnalyticsDurationEvent() override;
 
-    void exitQuickstart();
-    void setDontShowAgain(bool dontShow);
+    void handeExitEvent(Event &event);
+    void handleDontShowAganCheckboxClick(bool checked);
 
 private:
-    QList<QMetaObject::Connection> m_connections;
-    ScopedListener m_backKey;
+    QMetaObject::Connection m_checkboxChange;
+    ListenerGroup m_screenListeners;
 };

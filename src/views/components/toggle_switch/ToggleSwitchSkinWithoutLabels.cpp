@@ -1,0 +1,143 @@
+#include "views/components/toggle_switch/ToggleSwitchSkinWithoutLabels.h"
+
+#include "views/components/toggle_switch/ToggleSwitch.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+// The pictures' authored sizes at 320 dpi.
+constexpr qreal LINE_WIDTH = 112;
+constexpr qreal LINE_HEIGHT = 20;
+constexpr qreal THUMB_WIDTH = 56;
+// Horizontal travel up to which a gesture is a tap.
+constexpr qreal TAP_SLOP = 2;
+
+QString art(const char *name) { return QStringLiteral(":/assets/toggle_switch/%1.svg").arg(QLatin1String(name)); }
+} // namespace
+
+ToggleSwitchSkinWithoutLabels::ToggleSwitchSkinWithoutLabels(ToggleSwitch &host)
+    : m_host(host), m_line(art("btn_switch_line_normal")), m_thumbNormal(art("btn_switch_dot_normal")),
+      m_thumbDown(art("btn_switch_dot_over"))
+{
+    connect(&m_host, &QAbstractButton::toggled, this, &ToggleSwitchSkinWithoutLabels::animate);
+    m_thumbX = m_host.isChecked() ? onRestX() : offRestX();
+    animate();
+}
+
+ToggleSwitchSkinWithoutLabels::~ToggleSwitchSkinWithoutLabels() { stopListeningToStage(); }
+
+QString ToggleSwitchSkinWithoutLabels::currentState() const
+{
+    QString state = !m_host.isEnabled() ? QStringLiteral("disabled")
+                    : m_host.isDown()   ? QStringLiteral("down")
+                    : m_host.underMouse() ? QStringLiteral("over")
+                                          : QStringLiteral("up");
+    return m_host.isChecked() ? state + QStringLiteral("AndSelected") : state;
+}
+
+qreal ToggleSwitchSkinWithoutLabels::lineBarWidth() const { return LINE_WIDTH * UI_SCALE; }
+qreal ToggleSwitchSkinWithoutLabels::thumbWidth() const { return THUMB_WIDTH * UI_SCALE; }
+qreal ToggleSwitchSkinWithoutLabels::lineHeight() const { return LINE_HEIGHT * UI_SCALE; }
+
+qreal ToggleSwitchSkinWithoutLabels::thumbXPositionOffsetLeft() const
+{
+    return -thumbWidth() / THUMB_POSITION_X_OFFSET_LEFT_FACTOR;
+}
+
+qreal ToggleSwitchSkinWithoutLabels::thumbXPositionOffsetRight() const { return -thumbWidth() / 7; }
+
+qreal ToggleSwitchSkinWithoutLabels::allowedThumbWidth() const { return thumbWidth() + thumbXPositionOffsetRight(); }
+
+void ToggleSwitchSkinWithoutLabels::animate()
+{
+    m_slide.cancel(m_moveEffect);
+    const qreal from = m_thumbX;
+    const qreal to = m_host.isChecked() ? onRestX() : offRestX();
+    m_moveEffect = m_slide.tween(
+        SLIDE_MS, [this, from, to](qreal progress) { setThumbX(from + (to - from) * progress); }, {},
+        QEasingCurve::OutCubic);
+}
+
+void ToggleSwitchSkinWithoutLabels::thumb_mouseDownHandler(qreal stageX)
+{
+    m_slide.cancel(m_moveEffect);
+    contentPosition = m_thumbX;
+    mouseDownX = stageX;
+    if (!m_dragging)
+        qApp->installEventFilter(this);
+    m_dragging = true;
+}
+
+void ToggleSwitchSkinWithoutLabels::stageMouseMoveHandler(qreal stageX)
+{
+    setThumbX(std::min(onRestX(), std::max(offRestX(), contentPosition + stageX - mouseDownX)));
+}
+
+void ToggleSwitchSkinWithoutLabels::stageMouseUpHandler(qreal stageX)
+{
+    stopListeningToStage();
+    m_host.setDown(false);
+    if (std::abs(stageX - mouseDownX) > TAP_SLOP) {
+        const bool on = m_thumbX > releaseThreshold();
+        if (on == m_host.isChecked())
+            animate();
+        else
+            m_host.setChecked(on);
+    } else {
+        m_host.setChecked(!m_host.isChecked());
+    }
+    Q_EMIT m_host.change();
+}
+
+bool ToggleSwitchSkinWithoutLabels::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove)
+        stageMouseMoveHandler(static_cast<QMouseEvent *>(event)->globalPosition().x());
+    else if (event->type() == QEvent::MouseButtonRelease)
+        stageMouseUpHandler(static_cast<QMouseEvent *>(event)->globalPosition().x());
+    return false;
+}
+
+void ToggleSwitchSkinWithoutLabels::stopListeningToStage()
+{
+    if (m_dragging)
+        qApp->removeEventFilter(this);
+    m_dragging = false;
+}
+
+QPointF ToggleSwitchSkinWithoutLabels::groupOrigin() const { return {-thumbXPositionOffsetLeft(), 0}; }
+
+QRectF ToggleSwitchSkinWithoutLabels::thumbRect() const
+{
+    const qreal y = (m_host.height() - thumbWidth()) / 2;
+    return QRectF(groupOrigin() + QPointF(m_thumbX, y), QSizeF(thumbWidth(), thumbWidth()));
+}
+
+bool ToggleSwitchSkinWithoutLabels::thumbContains(const QPointF &hostPos) const
+{
+    return thumbRect().contains(hostPos);
+}
+
+void ToggleSwitchSkinWithoutLabels::setThumbX(qreal x)
+{
+    m_thumbX = x;
+    m_host.update();
+}
+
+QSize ToggleSwitchSkinWithoutLabels::preferredSize() const
+{
+    const qreal width = groupOrigin().x() + onRestX() + thumbWidth();
+    return QSize(qCeil(width), qCeil(thumbWidth()));
+}
+
+void ToggleSwitchSkinWithoutLabels::paint(QPainter &painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!m_host.isEnabled())
+        painter.setOpacity(0.7);
+    const QPointF origin = groupOrigin() + QPointF(0, (m_host.height() - lineHeight()) / 2);
+    m_line.render(&painter, QRectF(origin, QSizeF(lineBarWidth(), lineHeight())));
+    (m_host.isDown() ? m_thumbDown : m_thumbNormal).render(&painter, thumbRect());
+}
