@@ -24,6 +24,9 @@ Q_SIGNALS:
     void closedWithData(const QVariantMap &data);
 
 protected:
+    // Runs before the content is measured and placed, for content that
+    // changes with each opening.
+    virtual void aboutToOpen() {}
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

@@ -37,8 +37,8 @@ RateBoxPromptPopup::RateBoxPromptPopup(QWidget *parent)
     auto *column = new QVBoxLayout(m_frame->contentGroup());
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    column->addWidget(m_title);
-    column->addSpacing(24);
+    column->addWidget(m_title, 0, Qt::AlignTop);
+    column->addSpacing(20);
     column->addWidget(m_message);
     column->addSpacing(10);
     for (SkinnedButton *button : {m_sendLoveButton, m_contactDeveloperButton, m_facebookLikeButton, m_notNowButton})
@@ -50,10 +50,9 @@ RateBoxPromptPopup::RateBoxPromptPopup(QWidget *parent)
     connect(m_facebookLikeButton, &QAbstractButton::clicked, this,
             &RateBoxPromptPopup::facebookLikeButton_clickHandler);
     connect(m_notNowButton, &QAbstractButton::clicked, this, [this] { closePopup(); });
-    connect(this, &PopUp::opened, this, &RateBoxPromptPopup::refreshTexts);
 }
 
-void RateBoxPromptPopup::refreshTexts()
+void RateBoxPromptPopup::aboutToOpen()
 {
     m_title->setText(TITLE);
     m_message->setText(MESSAGE);

@@ -34,8 +34,10 @@ public:
     // Marks the prompt as shown, then closes it with data as its result.
     void closePopup(const QVariantMap &data = {});
 
+protected:
+    void aboutToOpen() override;
+
 private:
-    void refreshTexts();
     void sendLoveButton_clickHandler();
     void contactDeveloperButton_clickHandler();
     void facebookLikeButton_clickHandler();
