@@ -160,7 +160,7 @@ QWidget *OptionsView_TQ::buildBottomGroup()
     m_googlePlayBadge = makeBadge(QStringLiteral("GooglePlay_Badge"), group);
     m_socialPicture = makeBadge(QStringLiteral("facebook_like_button_small"), group);
     m_socialPictureFit = makeBadge(QStringLiteral("facebook_like_button_small_fit"), group);
-    m_webSiteLinkLabel = new QLabel(tr("tallowrise.example"), group);
+    m_webSiteLinkLabel = new QLabel(QUrl(Constants::PRODUCT_WEB_SITE_LINK()).host(), group);
     m_webSiteLinkLabel->setObjectName(QStringLiteral("webSiteLinkLabel"));
     m_webSiteLinkLabel->setCursor(Qt::PointingHandCursor);
     m_webSiteLinkLabel->installEventFilter(this);

@@ -7,38 +7,16 @@
 #include "platform/skins/SkinnedButton.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
+#include "support/UrlRecorder.h"
 #include "views/OptionsView_TQ.h"
 #include "views/components/SpinnerList.h"
 #include "views/components/toggle_switch/ToggleSwitch.h"
 #include "views_presenter/OptionsViewPresentationModel.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QUrlQuery>
 #include <QtTest>
 #include <functional>
-
-// Records the links the game hands to the desktop.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    static inline const QStringList SCHEMES{"mailto", "https", "http", "market", "itms-apps"};
-    UrlRecorder()
-    {
-        for (const QString &scheme : SCHEMES)
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlRecorder() override
-    {
-        for (const QString &scheme : SCHEMES)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { opened << url; }
-};
 
 namespace {
 using Store = std::function<void(Settings &)>;
@@ -262,7 +240,7 @@ private Q_SLOTS:
         QVERIFY(target);
         QTest::mousePress(target, Qt::LeftButton); // links act on pointer-down
         QCOMPARE(recorder.opened.size(), 1);
-        QCOMPARE(QString::fromLatin1(recorder.opened.first().toEncoded()), url);
+        QCOMPARE(recorder.opened.first(), url);
         QTest::mouseRelease(target, Qt::LeftButton);
         QCOMPARE(recorder.opened.size(), 1);
     }

@@ -5,33 +5,11 @@
 #include "platform/skins/SkinnedButton.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
+#include "support/UrlRecorder.h"
 #include "views/RateBoxPromptPopup.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QtTest>
-
-// Records the links the game hands to the desktop.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    static inline const QStringList SCHEMES{"mailto", "https", "itms-apps", "market"};
-    UrlRecorder()
-    {
-        for (const QString &scheme : SCHEMES)
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlRecorder() override
-    {
-        for (const QString &scheme : SCHEMES)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QStringList opened;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { opened << QString::fromLatin1(url.toEncoded()); }
-};
 
 class TestRatePrompt : public QObject
 {
