@@ -210,7 +210,8 @@ QList<OptionItem> OptionsView_TQ::fromPayloadList(const QVariant &list)
     QList<OptionItem> items;
     for (const QVariant &entry : list.toList()) {
         const QVariantMap item = entry.toMap();
-        items << OptionItem{item.value(QStringLiteral("id")).toString(), item.value(QStringLiteral("label")).toString()};
+        items << OptionItem{item.value(QStringLiteral("id")).toString(),
+                            item.value(QStringLiteral("label")).toString()};
     }
     return items;
 }
@@ -226,7 +227,8 @@ void OptionsView_TQ::copyPayload(const QVariantMap &payload)
     if (payload.isEmpty())
         return;
     m_currentGameMode = payload.value(QStringLiteral("gameplayMode"), m_currentGameMode).toString();
-    m_useLandscapeFirstLetterOnlyGameMode = payload.value(QStringLiteral("useLandscapeFirstLetterOnlyGameMode")).toBool();
+    m_useLandscapeFirstLetterOnlyGameMode =
+        payload.value(QStringLiteral("useLandscapeFirstLetterOnlyGameMode")).toBool();
     m_autoPlayInGameTTS = payload.value(QStringLiteral("autoPlayInGameTTS")).toBool();
     m_hintsMode = payload.value(QStringLiteral("hintsMode"), m_hintsMode).toString();
     m_giveHintAtLowerRatingsValue = payload.value(QStringLiteral("giveHintAtLowerRatings")).toBool();
@@ -264,7 +266,10 @@ void OptionsView_TQ::initHtmlTextStyles()
 
 void OptionsView_TQ::dispatchPlain(const QString &type) { events().dispatchEvent(Event(type)); }
 
-void OptionsView_TQ::webSiteLinkLabel_clickHandler() { VekAppMobile::openUrl(QUrl(Constants::PRODUCT_WEB_SITE_LINK())); }
+void OptionsView_TQ::webSiteLinkLabel_clickHandler()
+{
+    VekAppMobile::openUrl(QUrl(Constants::PRODUCT_WEB_SITE_LINK()));
+}
 
 void OptionsView_TQ::facebookLikeClick() { VekAppMobile::openUrl(QUrl(Constants::RATE_BOX_FACEBOOK_APP_LINK())); }
 

@@ -3,6 +3,7 @@
 #include "model/Constants.h"
 #include "model/PlayerProfile.h"
 #include "model/Settings.h"
+#include "platform/Analytics.h"
 #include "platform/AppSettings.h"
 #include "platform/skins/SkinnedButton.h"
 #include "support/StartedApp.h"
@@ -111,9 +112,13 @@ private Q_SLOTS:
         StartedApp started(true);
         liveSettings().setLives(7); // in memory only: a save would write it
         const Settings before = storedSettings();
+        const qsizetype viewEvents = Analytics::instance().loggedEvents().count(Constants::ANALYTICS_OPTIONS_VIEW_EVENT);
         openOptions(started);
+        QCOMPARE(Analytics::instance().loggedEvents().count(Constants::ANALYTICS_OPTIONS_VIEW_EVENT), viewEvents + 1);
+        QVERIFY(Analytics::instance().isTimedEventRunning(Constants::ANALYTICS_OPTIONS_VIEW_OPENED_EVENT));
         QTest::keyClick(started.app.get(), Qt::Key_Escape);
         StartedApp::settle();
+        QVERIFY(!Analytics::instance().isTimedEventRunning(Constants::ANALYTICS_OPTIONS_VIEW_OPENED_EVENT));
         QCOMPARE(storedSettings().lives(), before.lives());
         QCOMPARE(storedSettings().gameplayMode(), before.gameplayMode());
     }
@@ -315,7 +320,8 @@ private Q_SLOTS:
         started.app->show();
         QVERIFY(QTest::qWaitForWindowExposed(started.app.get()));
         StartedApp::settle();
-        keepPicture(options->grab().toImage(), QStringLiteral("options_%1x%2.png").arg(size.width()).arg(size.height()));
+        keepPicture(options->grab().toImage(),
+                    QStringLiteral("options_%1x%2.png").arg(size.width()).arg(size.height()));
         const QRect screen = options->rect();
         const QSize least = options->minimumSizeHint();
         QVERIFY2(least.width() <= size.width() && least.height() <= size.height(), qPrintable(QDebug::toString(least)));
@@ -325,8 +331,7 @@ private Q_SLOTS:
                 continue;
             const QRect placed(control->mapTo(options, QPoint(0, 0)), control->size());
             QVERIFY2(screen.contains(placed), qPrintable(control->objectName()));
-            QVERIFY2(control->height() >= control->minimumSizeHint().height() || control->minimumSizeHint().height() < 0,
-                     qPrintable(control->objectName()));
+            QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(control->objectName()));
         }
     }
 

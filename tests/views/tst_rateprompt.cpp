@@ -105,7 +105,8 @@ private Q_SLOTS:
         started.app->checkRateBoxConditions();
         RateBoxPromptPopup *prompt = started.app->rateBoxPrompt();
         QCoreApplication::processEvents();
-        keepPicture(started.app->grab().toImage(), QStringLiteral("rateprompt_%1x%2.png").arg(size.width()).arg(size.height()));
+        keepPicture(started.app->grab().toImage(),
+                    QStringLiteral("rateprompt_%1x%2.png").arg(size.width()).arg(size.height()));
         const QRect panel(prompt->panel()->mapTo(prompt, QPoint(0, 0)), prompt->panel()->size());
         QVERIFY(prompt->rect().contains(panel));
         for (SkinnedButton *button : prompt->findChildren<SkinnedButton *>()) {
