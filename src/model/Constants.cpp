@@ -13,6 +13,11 @@ QString Constants::RATE_BOX_FACEBOOK_APP_LINK()
         .toString();
 }
 
+QString Constants::PRODUCT_WEB_SITE_LINK()
+{
+    return AppSettings::value(PRODUCT_WEB_SITE_LINK_SETTING, QStringLiteral("https://tallowrise.example")).toString();
+}
+
 QString Constants::RATE_BOX_APPLICATION_ID()
 {
     return AppSettings::value(RATE_BOX_APPLICATION_ID_SETTING, QStringLiteral("1480000001")).toString();

@@ -74,6 +74,8 @@ public:
     static inline const QString RATE_BOX_FACEBOOK_APP_LINK_LABEL = QStringLiteral("Facebook Like");
     static QString RATE_BOX_MAIL_TO();
     static QString RATE_BOX_FACEBOOK_APP_LINK();
+    // The product's web site, from the options screen and the help pop-up.
+    static QString PRODUCT_WEB_SITE_LINK();
     static QString RATE_BOX_APPLICATION_ID();
     static QString GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID();
     static inline const QString currentApplicationName = QStringLiteral("Tallow Rise Game (Android version)");
@@ -104,6 +106,7 @@ public:
     // The QSettings keys of the installation settings above.
     static inline const QString RATE_BOX_MAIL_TO_SETTING = QStringLiteral("links/contactMail");
     static inline const QString RATE_BOX_FACEBOOK_APP_LINK_SETTING = QStringLiteral("links/socialPage");
+    static inline const QString PRODUCT_WEB_SITE_LINK_SETTING = QStringLiteral("links/webSite");
     static inline const QString RATE_BOX_APPLICATION_ID_SETTING = QStringLiteral("stores/iosAppId");
     static inline const QString GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID_SETTING = QStringLiteral("stores/androidPackageId");
     static inline const QString ANALYTICS_APPLICATION_ID_SETTING = QStringLiteral("analytics/applicationKey");

@@ -24,6 +24,7 @@ void PopUp::open(QWidget *owner, bool modal)
     }
     setAttribute(Qt::WA_TransparentForMouseEvents, !modal);
     m_open = true;
+    aboutToOpen();
     place();
     show();
     raise();

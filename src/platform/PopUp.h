@@ -26,6 +26,9 @@ Q_SIGNALS:
 protected:
     // Where the panel lies in the pop-up: centred at its size hint by default.
     virtual QRect panelGeometry() const;
+    // Runs before the content is measured and placed, for content that
+    // changes with each opening.
+    virtual void aboutToOpen() {}
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

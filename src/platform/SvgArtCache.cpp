@@ -43,7 +43,8 @@ SvgArtCache &SvgArtCache::instance()
 
 const QStringList &SvgArtCache::artFolders()
 {
-    static const QStringList folders{QStringLiteral(":/assets/buttons"), QStringLiteral(":/assets/vector")};
+    static const QStringList folders{QStringLiteral(":/assets/buttons"), QStringLiteral(":/assets/vector"),
+                                     QStringLiteral(":/assets/options")};
     return folders;
 }
 

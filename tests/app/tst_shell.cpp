@@ -18,6 +18,7 @@
 #include "views/OptionsView_TQ.h"
 #include "views/QuickstartView_TQ.h"
 #include "views/QuizletSearchView.h"
+#include "platform/skins/SkinnedButton.h"
 #include "views/RateBoxPromptPopup.h"
 #include "views/ReviewView.h"
 #include "views/TermSetDetailsView.h"
@@ -288,7 +289,7 @@ private Q_SLOTS:
         started.app->checkRateBoxConditions();
         QVERIFY(started.app->rateBoxPrompt()->isOpen());
         QVERIFY(started.app->profile().settings().wasRateBoxPromptShown());
-        started.app->rateBoxPrompt()->rateNow();
+        QTest::mouseClick(started.app->rateBoxPrompt()->sendLoveButton(), Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first().scheme(), QStringLiteral("itms-apps"));
         QVERIFY(opened.first().path().startsWith("/app/id"));
