@@ -9,14 +9,15 @@
 #include "platform/ActivityIndicator.h"
 #include "platform/Analytics.h"
 #include "platform/AppSettings.h"
+#include "platform/EventDispatcher.h"
 #include "platform/ViewNavigator.h"
 #include "utils/DeviceMetricsHelper.h"
+#include "views/board/ZaviruDorIroz3O.h"
+#include "views/components/AutoFitTextField.h"
 #include "views/HelpPagePopup_TQ.h"
 #include "views/LoadingView.h"
 #include "views/MainListsView.h"
 #include "views/RateBoxPromptPopup.h"
-#include "views/board/ZaviruDorIroz3O.h"
-#include "views/components/AutoFitTextField.h"
 #include "views_presenter/ApplicationViewPresentationModel.h"
 
 #include <QDesktopServices>
@@ -168,10 +169,11 @@ void VekAppMobile::showRateBoxPromptPopup()
 {
     if (!m_ratePrompt) {
         m_ratePrompt = std::make_unique<RateBoxPromptPopup>();
-        connect(m_ratePrompt.get(), &RateBoxPromptPopup::closedWithData, this, [this](const QVariantMap &data) {
+        connect(m_ratePrompt.get(), &RateBoxPromptPopup::closedWithData, this,
+                EventDispatcher::guardedSlot("ratePromptClosed", [this](const QVariantMap &data) {
             if (data.contains(QStringLiteral("rateNow")))
                 navigateToRateApp();
-        });
+        }));
     }
     RateBoxPromptPopup::TITLE = Constants::RATE_BOX_TITLE;
     RateBoxPromptPopup::MESSAGE = Constants::RATE_BOX_MESSAGE;

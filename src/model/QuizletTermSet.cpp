@@ -102,7 +102,6 @@ void QuizletTermSet::readExternal(RecordReader &in)
         while (!in.atEnd())
             in.readByte();
     }
-    takeScoresFromProfile();
 }
 
 // An entry is a nested record like any other (alias, body length, body), but
@@ -122,13 +121,14 @@ std::shared_ptr<TermEntry> QuizletTermSet::readEntry(RecordReader &in)
     return entry;
 }
 
-void QuizletTermSet::takeScoresFromProfile()
+bool QuizletTermSet::takeScoresFromProfile()
 {
-    m_scoresMissing = false;
-    try {
-        setScores(ProfileDataManager::instance().currentProfile().getScore(quizletID()));
-    } catch (const std::logic_error &error) {
-        qCWarning(lcTermSet) << "set" << quizletID() << "has no ratings:" << error.what();
-        m_scoresMissing = true;
+    PlayerProfile &profile = ProfileDataManager::instance().currentProfile();
+    if (auto kept = profile.scoreSets().getEntry(quizletID())) {
+        setScores(std::move(kept));
+        return true;
     }
+    initializeScores();
+    profile.addScore(quizletID(), quizletScores());
+    return false;
 }

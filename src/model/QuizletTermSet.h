@@ -44,10 +44,15 @@ public:
     std::shared_ptr<QuizletScoreSet> quizletScores() const;
 
     // Outcome of the last record read. A damaged record (logged) leaves the
-    // set with the header and the entries read before the damage. Ratings
-    // missing from the profile (logged) leave scores() null.
+    // set with the header and the entries read before the damage.
     bool isDamaged() const { return m_damaged; }
-    bool scoresMissing() const { return m_scoresMissing; }
+
+    // Takes the ratings the profile keeps for this set, or, where it has none,
+    // fresh ones as for a newly saved set, added to the profile; gives whether
+    // the profile had them. The store calls it once the set's record is read:
+    // the reader never reaches into the profile, whose store may be the one
+    // being read.
+    bool takeScoresFromProfile();
 
     QString recordAlias() const override { return QStringLiteral("QuizletTermSet"); }
     void writeExternal(RecordWriter &out) const override;
@@ -58,10 +63,8 @@ Q_SIGNALS:
 
 private:
     static std::shared_ptr<TermEntry> readEntry(RecordReader &in);
-    void takeScoresFromProfile();
 
     std::shared_ptr<QuizletSetData> m_set;
     QMetaObject::Connection m_headerConnection;
     bool m_damaged = false;
-    bool m_scoresMissing = false;
 };

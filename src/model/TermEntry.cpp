@@ -5,7 +5,6 @@
 #include "model/TermSet.h"
 
 #include <QLoggingCategory>
-#include <stdexcept>
 
 namespace {
 Q_LOGGING_CATEGORY(lcTermEntry, "tallow.model.termsets")
@@ -149,8 +148,11 @@ int TermEntry::score() const
 void TermEntry::setScore(int rating)
 {
     ScoreSet *scores = m_owner ? m_owner->scores().get() : nullptr;
-    if (!scores)
-        throw std::logic_error("Term entry has no rating list to store its rating in");
+    if (!scores) {
+        // A search result or a preview: its rows show no rating to change.
+        qCWarning(lcTermEntry) << "rating of term" << m_index << "ignored: its set has no ratings";
+        return;
+    }
     scores->setScore(m_index, rating);
     Q_EMIT scoreChanged();
 }

@@ -67,7 +67,7 @@ public:
 
     // The rating in the owner's rating list: 0 (red) where the list has no
     // position for this entry, or when the owner has no list at all. Writing
-    // without a list raises std::logic_error.
+    // without a list is ignored (logged).
     int score() const;
     void setScore(int rating);
 

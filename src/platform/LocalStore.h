@@ -18,7 +18,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcStore)
 class LocalStore
 {
 public:
-    // The store, or null when the database cannot be opened (logged).
+    // The store, or null when the database cannot be opened (logged). Where
+    // the database's folder cannot be written, the store opens read-only
+    // (logged): it shows what it holds and every flush fails.
     static std::unique_ptr<LocalStore> open(const QString &name);
 
     // The database file; tests point it into a temporary folder.
@@ -38,7 +40,10 @@ public:
 
 private:
     LocalStore(QString name, QString connection);
-    bool load();
+    static std::unique_ptr<LocalStore> tryOpen(const QString &name, const QString &options,
+                                               const QString &databaseName, QString *error);
+    // Reads every record of the store; the error of the statement that failed, or empty.
+    QString load();
 
     QString m_name;
     QString m_connection;

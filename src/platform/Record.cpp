@@ -128,3 +128,13 @@ std::unique_ptr<Storable> RecordReader::unwrap(const QByteArray &envelope)
         throw RecordError("trailing bytes after record");
     return record;
 }
+
+QString RecordReader::aliasOf(const QByteArray &envelope)
+{
+    try {
+        RecordReader in(envelope);
+        return in.readUTF();
+    } catch (const RecordError &) {
+        return QString();
+    }
+}

@@ -103,6 +103,9 @@ public:
     void requireCount(qint64 count, qint64 minBytesEach = 1) const;
 
     static std::unique_ptr<Storable> unwrap(const QByteArray &envelope);
+    // The alias an envelope names, without reading its body; a null text when
+    // the bytes do not start with one.
+    static QString aliasOf(const QByteArray &envelope);
 
 private:
     void need(qint64 n) const;

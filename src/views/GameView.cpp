@@ -1,9 +1,10 @@
 #include "views/GameView.h"
 
-#include "views/ScreenLayout.h"
+#include "platform/EventDispatcher.h"
 #include "views/board/IGridDisplay.h"
 #include "views/board/ZaviruDorIroz3O.h"
 #include "views/components/DeselectButton.h"
+#include "views/ScreenLayout.h"
 
 #include <QCheckBox>
 #include <QGraphicsOpacityEffect>
@@ -116,9 +117,9 @@ GameView::GameView(QWidget *parent)
                                              " font-size: 24px; font-weight: bold; }"));
 
     connect(m_deselect, &QPushButton::clicked, this,
-            [this] { sendOnBoard(IGridDisplay::DESELECT_ACTIVE_TILE_REQUEST); });
+            EventDispatcher::guardedSlot("deselect", [this] { sendOnBoard(IGridDisplay::DESELECT_ACTIVE_TILE_REQUEST); }));
     connect(m_deselect, &DeselectButton::doubleClicked, this,
-            [this] { sendOnBoard(IGridDisplay::DESELECT_ALL_TILES_REQUEST); });
+            EventDispatcher::guardedSlot("deselectAll", [this] { sendOnBoard(IGridDisplay::DESELECT_ALL_TILES_REQUEST); }));
 
     setLevel(1);
     setScore(0);

@@ -13,6 +13,7 @@
 #include "model/QuizletTermSet.h"
 #include "model/Settings.h"
 #include "platform/Analytics.h"
+#include "platform/EventDispatcher.h"
 #include "views/HelpPagePopup_TQ.h"
 #include "views/MainListsView.h"
 #include "utils/DeviceMetricsHelper.h"
@@ -80,14 +81,14 @@ void MainListsViewPresentationModel::play()
     if (m_gameStartPending)
         return;
     const auto sets = TermsetDataManager::getInstance().selectAndReturnTermsetsSet(profile().selectedTermSets().ids());
-    if (sets.isEmpty())
+    if (sets->isEmpty())
         return;
     m_gameStartPending = true;
     ProfileDataManager::instance().save();
     Analytics::instance().logEvent(Constants::ANALYTICS_GENERATE_NEW_GRID_EVENT);
     dispatch(ShowLoadingViewEvent());
     DelayedExecutionEvent delayed(DelayedExecutionEvent::EXECUTE_ON_TRANSITION_END,
-                                  std::make_shared<GameEvent>(GameEvent::START_GAME, sets, false));
+                                  std::make_shared<GameEvent>(GameEvent::START_GAME, *sets, false));
     dispatch(delayed);
 }
 
@@ -97,24 +98,28 @@ void MainListsViewPresentationModel::setupEventBindings()
     MainListsView *screen = view();
     if (!screen)
         return;
-    m_connections << connect(screen->termSetList(), &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+    m_connections << connect(screen->termSetList(), &QListWidget::itemChanged, this,
+                             EventDispatcher::guardedSlot("termSetTicked", [this](QListWidgetItem *item) {
         setSelected(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
-    });
-    m_connections << connect(screen->playButton(), &QPushButton::pressed, this, [this] { play(); });
-    m_connections << connect(screen->optionsButton(), &QPushButton::pressed, this, [this] {
+    }));
+    m_connections << connect(screen->playButton(), &QPushButton::pressed, this,
+                             EventDispatcher::guardedSlot("play", [this] { play(); }));
+    m_connections << connect(screen->optionsButton(), &QPushButton::pressed, this,
+                             EventDispatcher::guardedSlot("options", [this] {
         Event click(QStringLiteral("click"));
         handleSettingsButtonClick(click);
-    });
+    }));
     m_connections << connect(screen->searchButton(), &QPushButton::pressed, this,
-                             [this] { dispatch(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::QuizletSearchViewName)); });
-    m_connections << connect(screen->helpButton(), &QPushButton::pressed, this, [] {
+                             EventDispatcher::guardedSlot("search", [this] { dispatch(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::QuizletSearchViewName)); }));
+    m_connections << connect(screen->helpButton(), &QPushButton::pressed, this,
+                             EventDispatcher::guardedSlot("help", [] {
         VekAppMobile *app = VekAppMobile::instance();
         if (!app)
             return;
         if (!app->currentHelpPopupInstance)
             app->currentHelpPopupInstance = new HelpPagePopup_TQ(app);
         app->currentHelpPopupInstance->open(app, true);
-    });
+    }));
 }
 
 void MainListsViewPresentationModel::removeEventBindings()

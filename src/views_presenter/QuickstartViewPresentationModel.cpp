@@ -7,6 +7,7 @@
 #include "model/Constants.h"
 #include "model/PlayerProfile.h"
 #include "model/Settings.h"
+#include "platform/EventDispatcher.h"
 #include "views/QuickstartView_TQ.h"
 
 #include <QCheckBox>
@@ -24,9 +25,10 @@ void QuickstartViewPresentationModel::setupEventBindings()
     auto *screen = qobject_cast<QuickstartView_TQ *>(viewObject());
     if (!screen)
         return;
-    m_connections << connect(screen->exitButton(), &QPushButton::clicked, this, [this] { exitQuickstart(); });
+    m_connections << connect(screen->exitButton(), &QPushButton::clicked, this,
+                             EventDispatcher::guardedSlot("exitQuickstart", [this] { exitQuickstart(); }));
     m_connections << connect(screen->dontShowAgainBox(), &QCheckBox::toggled, this,
-                             [this](bool checked) { setDontShowAgain(checked); });
+                             EventDispatcher::guardedSlot("dontShowAgain", [this](bool checked) { setDontShowAgain(checked); }));
     m_backKey = ScopedListener(screen->events(), View::BACK_KEY_PRESSED, [this](Event &e) {
         backKeyHandling(e);
         exitQuickstart();

@@ -7,6 +7,7 @@
 #include "model/Constants.h"
 #include "model/QuizletTermSet.h"
 #include "platform/Analytics.h"
+#include "platform/EventDispatcher.h"
 #include "views/NoticePopup.h"
 #include "views/QuizletSearchView.h"
 
@@ -61,14 +62,16 @@ void QuizletSearchViewPresentationModel::setupEventBindings()
     QuizletSearchView *screen = view();
     if (!screen)
         return;
-    const auto start = [this] {
+    const auto start = EventDispatcher::guardedSlot("search", [this] {
         if (QuizletSearchView *s = view())
             search(s->searchField()->text());
-    };
+    });
     m_connections << connect(screen->searchButton(), &QPushButton::clicked, this, start);
     m_connections << connect(screen->searchField(), &QLineEdit::returnPressed, this, start);
-    m_connections << connect(screen->saveButton(), &QPushButton::clicked, this, [this] { save(); });
-    m_connections << connect(screen->resultList(), &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+    m_connections << connect(screen->saveButton(), &QPushButton::clicked, this,
+                             EventDispatcher::guardedSlot("save", [this] { save(); }));
+    m_connections << connect(screen->resultList(), &QListWidget::itemChanged, this,
+                             EventDispatcher::guardedSlot("resultTicked", [this](QListWidgetItem *item) {
         const int row = view()->resultList()->row(item);
         if (!m_results || row < 0 || row >= m_results->size())
             return;
@@ -77,7 +80,7 @@ void QuizletSearchViewPresentationModel::setupEventBindings()
         if (item->checkState() == Qt::Checked)
             m_selection->append(set);
         view()->saveButton()->setEnabled(!m_selection->isEmpty());
-    });
+    }));
 }
 
 void QuizletSearchViewPresentationModel::removeEventBindings()

@@ -13,8 +13,9 @@
 #include "model/PlayerProfile.h"
 #include "model/ScoreSet.h"
 #include "model/TermEntry.h"
-#include "views/ReviewView.h"
+#include "platform/EventDispatcher.h"
 #include "views/board/ZaviruDorIroz3O.h"
+#include "views/ReviewView.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -83,8 +84,10 @@ void ReviewViewPresentationModel::setupEventBindings()
     ReviewView *screen = view();
     if (!screen)
         return;
-    m_connections << connect(screen->playButton(), &QPushButton::pressed, this, [this] { handlePlayAgain(); });
-    m_connections << connect(screen->listsButton(), &QPushButton::pressed, this, [this] { handleGoToLists(); });
+    m_connections << connect(screen->playButton(), &QPushButton::pressed, this,
+                             EventDispatcher::guardedSlot("playAgain", [this] { handlePlayAgain(); }));
+    m_connections << connect(screen->listsButton(), &QPushButton::pressed, this,
+                             EventDispatcher::guardedSlot("lists", [this] { handleGoToLists(); }));
 }
 
 void ReviewViewPresentationModel::removeEventBindings()

@@ -137,7 +137,10 @@ private Q_SLOTS:
         set.addWord(QStringLiteral("two"), QString());
         const auto third = set.addWord(QStringLiteral("three"), QString());
         QCOMPARE(first->score(), 0); // no list yet
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, first->setScore(3));
+        // A search result or preview: the write is ignored, never thrown at a widget.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("rating of term 0 ignored"));
+        first->setScore(3);
+        QCOMPARE(first->score(), 0);
 
         auto scores = std::make_shared<QuizletScoreSet>(1, QList<qint32>{3});
         set.setScores(scores);
