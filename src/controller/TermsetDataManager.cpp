@@ -15,6 +15,19 @@ std::unique_ptr<TermsetDataManager> &singleton()
 }
 } // namespace
 
+TermsetDataManager::CachedTermSets::CachedTermSets()
+{
+    connect(this, &HashMapBase::lengthChanged, this, [this] { m_lastChange = Storable::nextChangeStamp(); });
+}
+
+std::optional<quint64> TermsetDataManager::CachedTermSets::lastChange() const
+{
+    quint64 latest = m_lastChange;
+    for (const auto &set : values())
+        latest = std::max(latest, set->lastChangeStamp());
+    return latest;
+}
+
 TermsetDataManager &TermsetDataManager::getInstance()
 {
     if (!singleton())

@@ -22,7 +22,13 @@ public:
     class CachedTermSets : public HashMap<QuizletTermSet>
     {
     public:
+        CachedTermSets();
         QString recordAlias() const override { return QStringLiteral("CachedTermSets"); }
+        // The latest change of the map itself or of any of its sets.
+        std::optional<quint64> lastChange() const override;
+
+    private:
+        quint64 m_lastChange = Storable::nextChangeStamp();
     };
 
     static inline const QString STORE_NAME = QStringLiteral("Termsets");

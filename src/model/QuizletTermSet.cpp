@@ -26,8 +26,13 @@ void QuizletTermSet::setSet(std::shared_ptr<QuizletSetData> header)
         return;
     disconnect(m_headerConnection);
     m_set = std::move(header);
-    if (m_set)
-        m_headerConnection = connect(m_set.get(), &QuizletSetData::changed, this, &TermSet::nameChanged);
+    noteChange();
+    if (m_set) {
+        m_headerConnection = connect(m_set.get(), &QuizletSetData::changed, this, [this] {
+            noteChange();
+            Q_EMIT nameChanged();
+        });
+    }
     Q_EMIT setChanged();
     Q_EMIT nameChanged();
 }

@@ -55,6 +55,7 @@ public:
     bool takeScoresFromProfile();
 
     QString recordAlias() const override { return QStringLiteral("QuizletTermSet"); }
+    std::optional<quint64> lastChange() const override { return lastChangeStamp(); }
     void writeExternal(RecordWriter &out) const override;
     void readExternal(RecordReader &in) override;
 

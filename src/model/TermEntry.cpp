@@ -41,6 +41,7 @@ void TermEntry::setIndex(int index)
     if (m_index == index)
         return;
     m_index = index;
+    noteChange();
     Q_EMIT indexChanged();
     Q_EMIT scoreChanged();
 }
@@ -50,6 +51,7 @@ void TermEntry::setDefinition(const QString &definition)
     if (m_definition == definition)
         return;
     m_definition = definition;
+    noteChange();
     Q_EMIT definitionChanged();
 }
 
@@ -58,7 +60,14 @@ void TermEntry::setImage(const QString &image)
     if (m_image == image)
         return;
     m_image = image;
+    noteChange();
     Q_EMIT imageChanged();
+}
+
+void TermEntry::noteChange()
+{
+    if (m_owner)
+        m_owner->noteChange();
 }
 
 bool TermEntry::hasImage(const QString &image) { return !image.isEmpty() && image != NO_IMAGE; }

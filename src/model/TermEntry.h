@@ -98,6 +98,8 @@ Q_SIGNALS:
 private:
     enum class TileMode { None, Phrase, Letters };
     void computeTiles(TileMode mode) const;
+    // A stored field changed: so did the owner's record.
+    void noteChange();
 
     int m_index = 0;
     TermSet *m_owner = nullptr;

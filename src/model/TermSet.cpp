@@ -11,6 +11,7 @@ void TermSet::setName(const QString &name)
     if (m_name == name)
         return;
     m_name = name;
+    noteChange();
     Q_EMIT nameChanged();
 }
 
@@ -43,12 +44,14 @@ void TermSet::adoptEntry(const HashKey &key, std::shared_ptr<TermEntry> entry)
 {
     entry->setOwner(this);
     m_entries->putEntry(key, std::move(entry));
+    noteChange();
     Q_EMIT entriesChanged();
 }
 
 void TermSet::resetWords()
 {
     m_entries = std::make_unique<HashMap<TermEntry>>();
+    noteChange();
     Q_EMIT entriesChanged();
 }
 

@@ -55,6 +55,11 @@ public:
     // True when the set has no entries or any entry is not green.
     bool anyImperfect() const;
 
+    // The stamp of the last change to what the set's record stores (its
+    // name, header and entries; not its ratings or selection).
+    quint64 lastChangeStamp() const { return m_lastChange; }
+    void noteChange() { m_lastChange = Storable::nextChangeStamp(); }
+
 Q_SIGNALS:
     void nameChanged();
     void entriesChanged();
@@ -70,4 +75,5 @@ private:
     std::unique_ptr<HashMap<TermEntry>> m_entries;
     std::shared_ptr<ScoreSet> m_scores;
     bool m_checked = false;
+    quint64 m_lastChange = Storable::nextChangeStamp();
 };

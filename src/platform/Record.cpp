@@ -14,6 +14,12 @@ QHash<QString, RecordRegistry::Factory> &factories()
 }
 } // namespace
 
+quint64 Storable::nextChangeStamp()
+{
+    static quint64 stamp = 0;
+    return ++stamp;
+}
+
 void RecordRegistry::add(const QString &alias, Factory factory) { factories().insert(alias, std::move(factory)); }
 
 std::unique_ptr<Storable> RecordRegistry::make(const QString &alias)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class RecordWriter;
@@ -28,6 +29,13 @@ public:
     virtual QString recordAlias() const = 0;
     virtual void writeExternal(RecordWriter &out) const = 0;
     virtual void readExternal(RecordReader &in) = 0;
+
+    // For a record that tracks its changes: the stamp of the last change to
+    // what it stores, which moves with every change. A store need not write
+    // a record whose stamp has not moved since it was read or written.
+    virtual std::optional<quint64> lastChange() const { return std::nullopt; }
+    // A stamp later than every one handed out before.
+    static quint64 nextChangeStamp();
 };
 
 // The aliases that nested records may name; each record class registers its

@@ -51,7 +51,7 @@ void ViewNavigator::uncover(Entry &entry)
 
 void ViewNavigator::pushView(ViewFactory factory, const QVariantMap &data, int popBefore)
 {
-    const QPixmap before = m_animated && !m_stack.empty() && isVisible() ? grab() : QPixmap();
+    const QPixmap before = outgoingPicture();
     for (; popBefore > 0 && !m_stack.empty(); --popBefore) {
         discard(m_stack.back());
         m_stack.pop_back();
@@ -69,7 +69,7 @@ void ViewNavigator::popViews(int count)
 {
     if (m_stack.empty() || count <= 0)
         return;
-    const QPixmap before = m_animated && isVisible() ? grab() : QPixmap();
+    const QPixmap before = outgoingPicture();
     for (; count > 0 && !m_stack.empty(); --count) {
         discard(m_stack.back());
         m_stack.pop_back();
@@ -83,7 +83,7 @@ void ViewNavigator::popToFirstView()
 {
     if (m_stack.size() <= 1)
         return;
-    const QPixmap before = m_animated && isVisible() ? grab() : QPixmap();
+    const QPixmap before = outgoingPicture();
     while (m_stack.size() > 1) {
         discard(m_stack.back());
         m_stack.pop_back();
@@ -96,7 +96,7 @@ void ViewNavigator::replaceView(ViewFactory factory, const QVariantMap &data)
 {
     if (m_stack.empty())
         return pushView(std::move(factory), data);
-    const QPixmap before = m_animated && isVisible() ? grab() : QPixmap();
+    const QPixmap before = outgoingPicture();
     discard(m_stack.back());
     m_stack.back() = Entry{std::move(factory), data, nullptr};
     uncover(m_stack.back());
@@ -115,6 +115,12 @@ bool ViewNavigator::handleBackKey()
         return false;
     popView();
     return true;
+}
+
+QPixmap ViewNavigator::outgoingPicture()
+{
+    const View *leaving = activeView();
+    return m_animated && leaving && leaving->slidesOut() && isVisible() ? grab() : QPixmap();
 }
 
 void ViewNavigator::beginTransition(const QPixmap &before, bool forward)

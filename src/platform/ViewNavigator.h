@@ -58,6 +58,8 @@ private:
     void cover(Entry &entry);
     void uncover(Entry &entry);
     void discard(Entry &entry);
+    // The picture of the screen that leaves, for the slide; null for no slide.
+    QPixmap outgoingPicture();
     void beginTransition(const QPixmap &before, bool forward);
 
     Clock &m_clock;

@@ -32,6 +32,7 @@ bool SOPersistence::ensureOpen() { return m_store || (!m_openTried && load()); }
 void SOPersistence::setProperty(const QString &key, std::shared_ptr<Storable> value)
 {
     ensureOpen();
+    m_storedAt.remove(key);
     if (value) {
         m_live.insert(key, std::move(value));
         return;
@@ -60,6 +61,7 @@ std::shared_ptr<Storable> SOPersistence::read(const QString &key, const QString 
     try {
         std::shared_ptr<Storable> value = RecordReader::unwrap(*bytes);
         m_live.insert(key, value);
+        noteStored(key, *value);
         return value;
     } catch (const std::exception &error) {
         setAside(key, QString::fromUtf8(error.what()));
@@ -128,6 +130,9 @@ void SOPersistence::copyAside(const QString &key, const QString &reason)
     if (!bytes || bytes->isEmpty())
         return;
     QStringList kept = setAsideKeys(key);
+    // The same bytes found again at a later start are kept once.
+    if (!kept.isEmpty() && m_store->value(kept.last()) == *bytes)
+        return;
     const int incident = kept.isEmpty() ? 1 : incidentOf(kept.last(), key) + 1;
     while (kept.size() >= MAX_SET_ASIDE)
         m_store->remove(kept.takeFirst());
@@ -137,10 +142,24 @@ void SOPersistence::copyAside(const QString &key, const QString &reason)
     m_store->setValue(copy, *bytes);
 }
 
+void SOPersistence::noteStored(const QString &key, const Storable &value)
+{
+    if (const auto stamp = value.lastChange())
+        m_storedAt.insert(key, *stamp);
+}
+
+bool SOPersistence::unchanged(const QString &key, const Storable &value) const
+{
+    const auto stamp = value.lastChange();
+    const auto stored = m_storedAt.constFind(key);
+    return stamp && stored != m_storedAt.cend() && *stored == *stamp;
+}
+
 void SOPersistence::clear()
 {
     ensureOpen();
     m_live.clear();
+    m_storedAt.clear();
     if (m_store)
         m_store->clear();
 }
@@ -153,6 +172,8 @@ bool SOPersistence::save()
     }
     QHash<QString, QByteArray> records;
     for (auto it = m_live.cbegin(); it != m_live.cend(); ++it) {
+        if (unchanged(it.key(), **it))
+            continue;
         try {
             records.insert(it.key(), RecordWriter::envelope(**it));
         } catch (const std::exception &error) {
@@ -165,5 +186,9 @@ bool SOPersistence::save()
         if (m_store->value(it.key()) != *it)
             m_store->setValue(it.key(), *it);
     }
-    return m_store->flush();
+    if (!m_store->flush())
+        return false;
+    for (auto it = records.cbegin(); it != records.cend(); ++it)
+        noteStored(it.key(), *m_live.value(it.key()));
+    return true;
 }

@@ -50,9 +50,9 @@ public:
     void keepCopyAside(const QString &key, const QString &reason);
 
     void clear();
-    // Writes every live object and flushes in one transaction. False, with
-    // nothing written, when the store is not open, a record cannot be
-    // written, or the flush fails.
+    // Writes every live object that changed and flushes in one transaction;
+    // with no change nothing is written. False, with nothing written, when
+    // the store is not open, a record cannot be written, or the flush fails.
     bool save();
 
     // At most this many copies of one key are kept aside; a new one drops the oldest.
@@ -70,9 +70,13 @@ private:
     std::shared_ptr<Storable> read(const QString &key, const QString &alias = QString());
     void setAside(const QString &key, const QString &reason);
     void copyAside(const QString &key, const QString &reason);
+    void noteStored(const QString &key, const Storable &value);
+    bool unchanged(const QString &key, const Storable &value) const;
 
     QString m_name;
     std::unique_ptr<LocalStore> m_store;
     bool m_openTried = false;
     QHash<QString, std::shared_ptr<Storable>> m_live;
+    // The change stamp each live object had when it was last read or written.
+    QHash<QString, quint64> m_storedAt;
 };

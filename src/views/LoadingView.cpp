@@ -15,6 +15,7 @@ LoadingView::LoadingView(QWidget *parent) : View(parent), m_busy(new BusyIndicat
     setWindowTitle(QStringLiteral("SaveDefaultDataView"));
     setAutoFillBackground(false);
     setCurrentState(LOADING_STATE);
+    setSlidesOut(false);
     connect(this, &View::currentStateChanged, this,
             [this](const QString &state) { m_busy->setVisible(state == LOADING_STATE); });
     connect(this, &View::creationComplete, this,

@@ -60,9 +60,16 @@ class CountingStorable : public Storable
 {
 public:
     QString recordAlias() const override { return QStringLiteral("CountingStorable"); }
-    void writeExternal(RecordWriter &out) const override { out.writeInt(value); }
+    void writeExternal(RecordWriter &out) const override
+    {
+        ++writes;
+        out.writeInt(value);
+    }
     void readExternal(RecordReader &in) override { value = in.readInt(); }
+    std::optional<quint64> lastChange() const override { return stamp; }
     qint32 value = 0;
+    std::optional<quint64> stamp;
+    mutable int writes = 0;
 };
 
 } // namespace
@@ -294,6 +301,31 @@ private Q_SLOTS:
         QCOMPARE(&manager.currentProfile(), &profile);
         QCOMPARE(manager.currentProfile().coins(), 10);
         QVERIFY(!manager.save());
+    }
+
+    void aSaveWithoutChangeWritesNothing()
+    {
+        SOPersistence store(QStringLiteral("Other"));
+        auto value = std::make_shared<CountingStorable>();
+        value->stamp = Storable::nextChangeStamp();
+        store.setProperty(QStringLiteral("a"), value);
+        QVERIFY(store.save());
+        QVERIFY(store.save());
+        QCOMPARE(value->writes, 1);
+        value->value = 8;
+        value->stamp = Storable::nextChangeStamp();
+        QVERIFY(store.save());
+        QCOMPARE(value->writes, 2);
+
+        SOPersistence again(QStringLiteral("Other"));
+        const auto read = again.getPropertyAs<CountingStorable>(QStringLiteral("a"));
+        QCOMPARE(read->value, 8);
+        QVERIFY(again.save());
+        QCOMPARE(read->writes, 1); // it tracks no changes: always written
+        read->stamp = Storable::nextChangeStamp();
+        QVERIFY(again.save());
+        QVERIFY(again.save());
+        QCOMPARE(read->writes, 2);
     }
 
     void persistenceHoldsLiveObjects()

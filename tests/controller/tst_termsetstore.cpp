@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include <QtTest>
+#include <functional>
 
 namespace {
 PlayerProfile &profile() { return ProfileDataManager::instance().currentProfile(); }
@@ -275,6 +276,34 @@ private Q_SLOTS:
         const auto next = store.selectAndReturnTermsetsSet({10});
         QCOMPARE(idsOf(*selected), (QList<qint32>{20}));
         QCOMPARE(&store.lastSelectedTermSetsList(), next.get());
+    }
+
+    void everyStoredChangeMovesTheStoresStamp()
+    {
+        const auto set = saveSet(6, 3);
+        saveSet(7);
+        saveBoth();
+        restart();
+        TermsetDataManager &store = TermsetDataManager::getInstance();
+        const auto stamp = [&store] { return *store.cachedTermSets().lastChange(); };
+        const auto read = store.cachedTermSets().getEntry(6);
+        const auto changes = QList<std::function<void()>>{
+            [&] { read->entries().getEntry(1)->setImage(QStringLiteral("file:///pictures/6/1.png")); },
+            [&] { read->entries().getEntry(2)->setDefinition(QStringLiteral("another hint")); },
+            [&] { read->addWord(QStringLiteral("new term"), QString()); },
+            [&] { read->set()->setDescription(QStringLiteral("new description")); },
+            [&] { store.removeFromCache(*store.cachedTermSets().getEntry(7)); },
+        };
+        for (const auto &change : changes) {
+            const quint64 before = stamp();
+            change();
+            QVERIFY(stamp() > before);
+        }
+        // Ratings and ticks live in the profile, not in this store.
+        const quint64 before = stamp();
+        read->entries().getEntry(0)->setScore(1);
+        read->setChecked(true);
+        QCOMPARE(stamp(), before);
     }
 
     void pictureAddressChangesReachStorageWithTheNextFlush()
