@@ -3,8 +3,13 @@
 #include "platform/LocalStore.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <malloc.h>
+#include <cstdio>
 #include <memory>
 #include <vector>
 #include <benchmark/benchmark.h>
@@ -68,12 +73,81 @@ void BM_LoadCachedTermSets(benchmark::State &state)
 }
 BENCHMARK(BM_LoadCachedTermSets)->Unit(benchmark::kMillisecond)->Iterations(8);
 
+// The save at every quit and after each download, when no saved set changed.
+void BM_SaveCacheWithoutChange(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    LocalStore::setDatabasePath(dir.filePath(QStringLiteral("stores.sqlite")));
+    ProfileDataManager::resetForTests();
+    TermsetDataManager::resetForTests();
+    saveSets();
+    TermsetDataManager::resetForTests();
+    TermsetDataManager::getInstance().loadCachedTermSets();
+    for (auto _ : state)
+        TermsetDataManager::getInstance().saveCache();
+    TermsetDataManager::resetForTests();
+    ProfileDataManager::resetForTests();
+    LocalStore::setDatabasePath(QString());
+}
+BENCHMARK(BM_SaveCacheWithoutChange)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+const char *const LOAD_ONCE = "--load-once";
+
+// As at start-up, in a process of its own: the profile is read, then the
+// saved sets; prints the time and the heap the sets' load took.
+int loadOnce(const QString &databasePath)
+{
+    LocalStore::setDatabasePath(databasePath);
+    ProfileDataManager::instance().currentProfile();
+    const size_t heapBefore = mallinfo2().uordblks;
+    QElapsedTimer timer;
+    timer.start();
+    TermsetDataManager::getInstance().loadCachedTermSets();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const size_t heap = mallinfo2().uordblks - heapBefore;
+    std::printf("loaded %d sets: %.2f ms, %zu kB heap\n", TermsetDataManager::getInstance().cachedTermsetCount(), ms,
+                heap / 1024);
+    std::fflush(stdout);
+    std::_Exit(0); // the figure is taken; tearing the sets down is no part of it
+}
+
+void BM_LoadInAFreshProcess(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stores.sqlite"));
+    LocalStore::setDatabasePath(path);
+    ProfileDataManager::resetForTests();
+    TermsetDataManager::resetForTests();
+    saveSets();
+    TermsetDataManager::resetForTests();
+    ProfileDataManager::resetForTests();
+    LocalStore::setDatabasePath(QString());
+    double heapKb = 0;
+    for (auto _ : state) {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(LOAD_ONCE), path});
+        process.waitForFinished(60000);
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        const auto match = QRegularExpression(QStringLiteral("([\\d.]+) ms, (\\d+) kB heap")).match(out);
+        if (!match.hasMatch() || !out.contains(QStringLiteral("loaded %1 sets").arg(SET_COUNT))) {
+            state.SkipWithError("the fresh process did not load the sets");
+            return;
+        }
+        state.SetIterationTime(match.captured(1).toDouble() / 1000);
+        heapKb = match.captured(2).toDouble();
+    }
+    state.counters["heap_kB"] = heapKb;
+}
+BENCHMARK(BM_LoadInAFreshProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("tallow.*.info=false"));
+    if (argc == 3 && qstrcmp(argv[1], LOAD_ONCE) == 0)
+        return loadOnce(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

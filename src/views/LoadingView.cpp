@@ -25,6 +25,17 @@ LoadingView::LoadingView(QWidget *parent) : View(parent), m_busy(new BusyIndicat
         e.preventDefault();
         e.stopImmediatePropagation();
     }, 1000);
+    // The picture is held only while the screen shows: it is the largest
+    // picture of the game, and copied again in a moment.
+    connect(this, &View::addedToStage, this, &LoadingView::loadBackground);
+    connect(this, &View::removedFromStage, this, [this] { m_background = QImage(); });
+    loadBackground();
+}
+
+void LoadingView::loadBackground()
+{
+    if (!m_background.isNull())
+        return;
     const QString picture = EmbeddedImages::SPLASH_SCREEN_IMAGE_CLASS.isEmpty()
                                 ? QStringLiteral("splash_1024x768")
                                 : EmbeddedImages::SPLASH_SCREEN_IMAGE_CLASS;
