@@ -1,5 +1,6 @@
 #include "controller/ProfileDataManager.h"
 #include "controller/TermsetDataManager.h"
+#include "model/TermEntry.h"
 #include "platform/LocalStore.h"
 #include "support/TestSupport.h"
 
@@ -304,6 +305,37 @@ private Q_SLOTS:
         read->entries().getEntry(0)->setScore(1);
         read->setChecked(true);
         QCOMPARE(stamp(), before);
+    }
+
+    void aStoreWrittenByAnEarlierBuildLoadsAndIsWrittenBackUnchanged()
+    {
+        QFile fixture(sourceDir() + QStringLiteral("/tests/fixtures/stores/cached_termsets.bin"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray earlier = fixture.readAll();
+        putStoredBytes(TermsetDataManager::CACHED_TERMSETS, earlier);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("saved set 42 has no ratings"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("saved set 7 has no ratings"));
+        restart();
+
+        TermsetDataManager &store = TermsetDataManager::getInstance();
+        QCOMPARE(idsOf(store.getVerifiedCachedTermSets()), (QList<qint32>{7, 42}));
+        const auto set = store.cachedTermSets().getEntry(42);
+        QCOMPARE(set->name(), QStringLiteral("Set 42"));
+        QCOMPARE(set->lang_definitions(), QStringLiteral("ja"));
+        QCOMPARE(set->entries().length(), 4);
+        QCOMPARE(set->entries().getEntry(0)->image(), TermEntry::NO_IMAGE);
+        QCOMPARE(set->entries().getEntry(1)->image(), QStringLiteral("https://pictures.example/42/1.png"));
+        const auto cafe = set->entries().getEntry(3);
+        QCOMPARE(cafe->term(), QString::fromUtf8("Café (au) lait, s'il vous plaît!"));
+        QCOMPARE(cafe->definition(), QString::fromUtf8("コーヒー ____ milk"));
+        QCOMPARE(cafe->gridTermSentence(), (QStringList{QString::fromUtf8("café"), "au", "lait", "s'il", "vous",
+                                                        QString::fromUtf8("plaît")}));
+        QCOMPARE(store.cachedTermSets().getEntry(7)->entries().getEntry(1)->term(), QStringLiteral("term 1 of 7"));
+
+        // Written again, the store holds the very same bytes.
+        set->noteChange();
+        store.saveCache();
+        QCOMPARE(*storedBytes(TermsetDataManager::CACHED_TERMSETS), earlier);
     }
 
     void pictureAddressChangesReachStorageWithTheNextFlush()
