@@ -64,8 +64,12 @@ Q_SIGNALS:
 
 private:
     static std::shared_ptr<TermEntry> readEntry(RecordReader &in);
+    static void skipEntry(RecordReader &in);
+    void deferEntries(const RecordReader &in, qint64 from, qint64 to, qint32 count);
 
     std::shared_ptr<QuizletSetData> m_set;
     QMetaObject::Connection m_headerConnection;
     bool m_damaged = false;
+    // The stored entries not read yet, as they came from the record.
+    QByteArray m_deferredBytes;
 };

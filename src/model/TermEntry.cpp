@@ -34,16 +34,12 @@ TermEntry::TermEntry(const QString &term, const QString &definition, const QStri
     gridTerm();
 }
 
-TermEntry::~TermEntry() = default;
-
 void TermEntry::setIndex(int index)
 {
     if (m_index == index)
         return;
     m_index = index;
-    noteChange();
-    Q_EMIT indexChanged();
-    Q_EMIT scoreChanged();
+    notifyOwner(true);
 }
 
 void TermEntry::setDefinition(const QString &definition)
@@ -51,8 +47,7 @@ void TermEntry::setDefinition(const QString &definition)
     if (m_definition == definition)
         return;
     m_definition = definition;
-    noteChange();
-    Q_EMIT definitionChanged();
+    notifyOwner(true);
 }
 
 void TermEntry::setImage(const QString &image)
@@ -60,14 +55,16 @@ void TermEntry::setImage(const QString &image)
     if (m_image == image)
         return;
     m_image = image;
-    noteChange();
-    Q_EMIT imageChanged();
+    notifyOwner(true);
 }
 
-void TermEntry::noteChange()
+void TermEntry::notifyOwner(bool stored)
 {
-    if (m_owner)
+    if (!m_owner)
+        return;
+    if (stored)
         m_owner->noteChange();
+    Q_EMIT m_owner->entryChanged(m_index);
 }
 
 bool TermEntry::hasImage(const QString &image) { return !image.isEmpty() && image != NO_IMAGE; }
@@ -163,7 +160,7 @@ void TermEntry::setScore(int rating)
         return;
     }
     scores->setScore(m_index, rating);
-    Q_EMIT scoreChanged();
+    notifyOwner(false);
 }
 
 void TermEntry::writeExternal(RecordWriter &out) const

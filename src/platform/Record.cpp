@@ -105,6 +105,15 @@ QString RecordReader::readUTF()
     return text;
 }
 
+QByteArrayView RecordReader::readUTFBytes()
+{
+    const quint16 n = readPlain<quint16>();
+    need(n);
+    const QByteArrayView bytes(m_bytes.constData() + m_pos, n);
+    m_pos += n;
+    return bytes;
+}
+
 QDateTime RecordReader::readDate()
 {
     return QDateTime::fromMSecsSinceEpoch(readPlain<qint64>(), Qt::UTC);

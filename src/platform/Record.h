@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDataStream>
 #include <QDateTime>
 #include <QString>
@@ -71,6 +72,8 @@ public:
     void writeUTF(const QString &text);
     void writeDate(const QDateTime &when) { m_stream << qint64(when.toMSecsSinceEpoch()); }
     void writeRecord(const Storable &record);
+    // Bytes of this encoding as they were read.
+    void writeBytes(const QByteArray &bytes) { m_stream.writeRawData(bytes.constData(), int(bytes.size())); }
 
     const QByteArray &bytes() const { return m_bytes; }
 
@@ -91,6 +94,8 @@ public:
     bool readBoolean() { return readByte() != 0; }
     double readDouble();
     QString readUTF();
+    // A text's UTF-8 bytes, undecoded; valid while the reader lives.
+    QByteArrayView readUTFBytes();
     QDateTime readDate();
     std::unique_ptr<Storable> readRecord();
 
@@ -106,6 +111,9 @@ public:
     }
 
     qint64 remaining() const { return m_bytes.size() - m_pos; }
+    qint64 position() const { return m_pos; }
+    // The bytes read between two positions.
+    QByteArray bytesRead(qint64 from, qint64 to) const { return m_bytes.mid(from, to - from); }
     bool atEnd() const { return remaining() == 0; }
     // Fails unless `count` items of at least `minBytesEach` bytes can follow.
     void requireCount(qint64 count, qint64 minBytesEach = 1) const;

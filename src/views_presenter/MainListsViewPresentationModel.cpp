@@ -57,7 +57,7 @@ void MainListsViewPresentationModel::refreshList()
     list->clear();
     const TermSetIdList &selected = profile().selectedTermSets();
     for (const auto &set : TermsetDataManager::getInstance().getVerifiedCachedTermSets()) {
-        auto *item = new QListWidgetItem(tr("%1  (%2 terms)").arg(set->name()).arg(set->entries().length()), list);
+        auto *item = new QListWidgetItem(tr("%1  (%2 terms)").arg(set->name()).arg(set->entryCount()), list);
         item->setData(Qt::UserRole, set->quizletID());
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(selected.contains(set->quizletID()) ? Qt::Checked : Qt::Unchecked);

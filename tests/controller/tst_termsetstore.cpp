@@ -320,6 +320,12 @@ private Q_SLOTS:
         TermsetDataManager &store = TermsetDataManager::getInstance();
         QCOMPARE(idsOf(store.getVerifiedCachedTermSets()), (QList<qint32>{7, 42}));
         const auto set = store.cachedTermSets().getEntry(42);
+        // Written back before any entry was used.
+        QCOMPARE(set->termCount(), 4);
+        set->noteChange();
+        store.saveCache();
+        QCOMPARE(*storedBytes(TermsetDataManager::CACHED_TERMSETS), earlier);
+
         QCOMPARE(set->name(), QStringLiteral("Set 42"));
         QCOMPARE(set->lang_definitions(), QStringLiteral("ja"));
         QCOMPARE(set->entries().length(), 4);

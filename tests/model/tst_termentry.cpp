@@ -149,7 +149,7 @@ private Q_SLOTS:
 
         int changes = 0;
         scores->addEventListener(ScoreSet::CHANGE, [&](Event &) { ++changes; });
-        QSignalSpy notified(third.get(), &TermEntry::scoreChanged);
+        QSignalSpy notified(&set, &TermSet::entryChanged);
         third->setScore(1);
         QCOMPARE(third->score(), 1);
         QCOMPARE(scores->entryScores(), (QList<qint32>{3, 0, 1}));
@@ -157,6 +157,7 @@ private Q_SLOTS:
         QCOMPARE(scores->red(), 1);
         QCOMPARE(changes, 1);
         QCOMPARE(notified.count(), 1);
+        QCOMPARE(notified.at(0).at(0).toInt(), 2);
     }
 
     void recordBody()
