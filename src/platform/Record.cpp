@@ -127,7 +127,8 @@ std::unique_ptr<Storable> RecordReader::readRecord()
     std::unique_ptr<Storable> record = RecordRegistry::make(alias);
     if (!record)
         throw RecordError("unknown record type " + alias.toStdString());
-    RecordReader body(m_bytes.mid(m_pos, length));
+    // The body is read in place: no nested reader outlives this one.
+    RecordReader body(QByteArray::fromRawData(m_bytes.constData() + m_pos, length));
     m_pos += length;
     record->readExternal(body);
     if (!body.atEnd())

@@ -112,8 +112,8 @@ public:
 
     qint64 remaining() const { return m_bytes.size() - m_pos; }
     qint64 position() const { return m_pos; }
-    // The bytes read between two positions.
-    QByteArray bytesRead(qint64 from, qint64 to) const { return m_bytes.mid(from, to - from); }
+    // A copy of the bytes read between two positions; it outlives the reader.
+    QByteArray bytesRead(qint64 from, qint64 to) const { return QByteArray(m_bytes.constData() + from, to - from); }
     bool atEnd() const { return remaining() == 0; }
     // Fails unless `count` items of at least `minBytesEach` bytes can follow.
     void requireCount(qint64 count, qint64 minBytesEach = 1) const;
