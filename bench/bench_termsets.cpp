@@ -1,6 +1,13 @@
 #include "controller/ProfileDataManager.h"
 #include "controller/TermsetDataManager.h"
+#include "model/Constants.h"
+#include "model/DevedaHexGridStack.h"
+#include "platform/Clock.h"
 #include "platform/LocalStore.h"
+#include "resources/Paths.h"
+#include "services/HexGridGenerator.h"
+#include "services/HexPathManager.h"
+#include "utils/EmbeddedDataUtil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,7 +28,20 @@ constexpr int TERMS_PER_SET = 500;
 
 // A long-time player's saved sets: 100 sets of 500 phrasal verbs with
 // definitions and picture addresses, and their ratings in the profile.
-void saveSets()
+QString listTerm(int t) { return QStringLiteral("Look (up) to, someone %1!").arg(t); }
+
+// 500 different two-word phrasal verbs, as a board can hold them.
+QString playableTerm(int t)
+{
+    static const QStringList verbs{"look", "give", "turn", "put", "carry", "set", "bring", "run", "take", "come",
+                                   "go", "get", "make", "break", "hold", "keep", "call", "cut", "pick", "pull"};
+    static const QStringList particles{"up", "down", "off", "on", "out", "in", "over", "back", "away", "about",
+                                       "through", "along", "around", "apart", "ahead", "aside", "by", "forward",
+                                       "into", "together", "under", "across", "behind", "past", "round"};
+    return verbs[t % verbs.size()] + QLatin1Char(' ') + particles[t / verbs.size() % particles.size()];
+}
+
+void saveSets(QString (*term)(int) = listTerm)
 {
     PlayerProfile &profile = ProfileDataManager::instance().currentProfile();
     TermsetDataManager &store = TermsetDataManager::getInstance();
@@ -33,7 +53,7 @@ void saveSets()
         header->setTerm_count(TERMS_PER_SET);
         auto set = std::make_shared<QuizletTermSet>(header);
         for (int t = 0; t < TERMS_PER_SET; ++t)
-            set->addWord(QStringLiteral("Look (up) to, someone %1!").arg(t),
+            set->addWord(term(t),
                          QStringLiteral("to admire and respect someone, number %1 of the set").arg(t),
                          t % 3 ? QString() : QStringLiteral("https://pictures.example/%1/%2.png").arg(s).arg(t));
         set->initializeScores();
@@ -90,6 +110,54 @@ void BM_SaveCacheWithoutChange(benchmark::State &state)
     LocalStore::setDatabasePath(QString());
 }
 BENCHMARK(BM_SaveCacheWithoutChange)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+const HexPathManager &fullPathTable()
+{
+    static Clock clock;
+    static HexPathManager table(clock);
+    static bool read = false;
+    if (!read) {
+        table.readPathData(EmbeddedDataUtil::getEmbeddedByteArray<Paths>(QStringLiteral("paths")), [] { read = true; });
+        while (!read)
+            clock.advance(150);
+    }
+    return table;
+}
+
+// A game's first board from a saved set not used yet in this run: its
+// entries are read then, and the board is made as a request makes it.
+void BM_FirstBoardFromAnUnusedSet(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    LocalStore::setDatabasePath(dir.filePath(QStringLiteral("stores.sqlite")));
+    ProfileDataManager::resetForTests();
+    TermsetDataManager::resetForTests();
+    saveSets(playableTerm);
+    HexGridGenerator generator(RandomSource::seeded(3), fullPathTable());
+    std::vector<std::unique_ptr<TermsetDataManager>> loaded;
+    int made = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<TermsetDataManager>();
+        store->loadCachedTermSets();
+        const auto set = store->cachedTermSets().getEntry(1000 + int(loaded.size()) % SET_COUNT);
+        state.ResumeTiming();
+        generator.setTermSets({set});
+        std::shared_ptr<DevedaHexGridStack> board;
+        for (int attempt = 0; !board && attempt < HexGridGenerator::MAX_FULL_ATTEMPTS_TO_CREATE_GRID_COUNT; ++attempt)
+            board = generator.generateGrid(5, 12, 8, Constants::TRAIN_GAMEPLAY_MODE, true);
+        made += board ? 1 : 0;
+        state.PauseTiming();
+        loaded.push_back(std::move(store));
+        state.ResumeTiming();
+    }
+    state.counters["boards_made"] = made;
+    loaded.clear();
+    TermsetDataManager::resetForTests();
+    ProfileDataManager::resetForTests();
+    LocalStore::setDatabasePath(QString());
+}
+BENCHMARK(BM_FirstBoardFromAnUnusedSet)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 const char *const LOAD_ONCE = "--load-once";
 
