@@ -1,3 +1,4 @@
+#include "FullPathTable.h"
 #include "controller/ProfileDataManager.h"
 #include "controller/TermsetDataManager.h"
 #include "model/Constants.h"
@@ -110,19 +111,6 @@ void BM_SaveCacheWithoutChange(benchmark::State &state)
     LocalStore::setDatabasePath(QString());
 }
 BENCHMARK(BM_SaveCacheWithoutChange)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-const HexPathManager &fullPathTable()
-{
-    static Clock clock;
-    static HexPathManager table(clock);
-    static bool read = false;
-    if (!read) {
-        table.readPathData(EmbeddedDataUtil::getEmbeddedByteArray<Paths>(QStringLiteral("paths")), [] { read = true; });
-        while (!read)
-            clock.advance(150);
-    }
-    return table;
-}
 
 // A game's first board from a saved set not used yet in this run: its
 // entries are read then, and the board is made as a request makes it.
