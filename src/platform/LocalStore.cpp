@@ -133,29 +133,48 @@ QString LocalStore::load()
 
 std::optional<QByteArray> LocalStore::value(const QString &key) const
 {
-    const auto it = m_values.constFind(key);
-    if (it == m_values.cend())
+    if (const auto it = m_values.constFind(key); it != m_values.cend())
+        return *it;
+    if (!m_released.contains(key))
         return std::nullopt;
-    return *it;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT body FROM records WHERE store = ? AND key = ?"));
+    q.addBindValue(m_name);
+    q.addBindValue(key);
+    if (!q.exec() || !q.next()) {
+        qCWarning(lcStore).noquote() << "cannot read" << key << "of store" << m_name << ":" << q.lastError().text();
+        return std::nullopt;
+    }
+    return q.value(0).toByteArray();
+}
+
+void LocalStore::release(const QString &key)
+{
+    // Only bytes the database holds as they are can be read back.
+    if (m_dirty.contains(key) || !m_values.remove(key))
+        return;
+    m_released.insert(key);
 }
 
 void LocalStore::setValue(const QString &key, const QByteArray &body)
 {
+    m_released.remove(key);
     m_values.insert(key, body);
     m_dirty.insert(key);
 }
 
 void LocalStore::remove(const QString &key)
 {
-    if (m_values.remove(key))
+    if (m_values.remove(key) || m_released.remove(key))
         m_dirty.insert(key);
 }
 
 void LocalStore::clear()
 {
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-        m_dirty.insert(it.key());
+    for (const QString &key : keys())
+        m_dirty.insert(key);
     m_values.clear();
+    m_released.clear();
 }
 
 bool LocalStore::flush()

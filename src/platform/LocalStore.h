@@ -31,7 +31,10 @@ public:
 
     const QString &name() const { return m_name; }
     std::optional<QByteArray> value(const QString &key) const;
-    QStringList keys() const { return m_values.keys(); }
+    QStringList keys() const { return m_values.keys() + m_released.values(); }
+    // Drops the bytes of a key from memory; value() reads them from the
+    // database again should anyone ask.
+    void release(const QString &key);
     void setValue(const QString &key, const QByteArray &body);
     void remove(const QString &key);
     void clear();
@@ -48,5 +51,7 @@ private:
     QString m_name;
     QString m_connection;
     QHash<QString, QByteArray> m_values;
+    // Keys whose bytes are in the database only.
+    QSet<QString> m_released;
     QSet<QString> m_dirty;
 };

@@ -62,6 +62,8 @@ std::shared_ptr<Storable> SOPersistence::read(const QString &key, const QString 
         std::shared_ptr<Storable> value = RecordReader::unwrap(*bytes);
         m_live.insert(key, value);
         noteStored(key, *value);
+        // The live object stands for the bytes from now on.
+        m_store->release(key);
         return value;
     } catch (const std::exception &error) {
         setAside(key, QString::fromUtf8(error.what()));

@@ -328,6 +328,23 @@ private Q_SLOTS:
         QCOMPARE(read->writes, 2);
     }
 
+    void releasedBytesAreReadBackFromTheDatabase()
+    {
+        putOnDevice(QStringLiteral("a"), "first");
+        putOnDevice(QStringLiteral("b"), "second");
+        auto store = LocalStore::open(ProfileDataManager::STORE_NAME);
+        store->release(QStringLiteral("a"));
+        QCOMPARE(store->value(QStringLiteral("a")), QByteArray("first"));
+        QVERIFY(store->keys().contains(QStringLiteral("a")));
+        store->remove(QStringLiteral("a"));
+        QVERIFY(!store->value(QStringLiteral("a")));
+        store->release(QStringLiteral("b"));
+        store->setValue(QStringLiteral("b"), "third");
+        QVERIFY(store->flush());
+        QVERIFY(!onDevice(QStringLiteral("a")));
+        QCOMPARE(onDevice(QStringLiteral("b")), QByteArray("third"));
+    }
+
     void persistenceHoldsLiveObjects()
     {
         SOPersistence store(QStringLiteral("Other"));
