@@ -84,7 +84,8 @@ void TermsetDataManager::saveCache()
         qCWarning(lcTermsets) << "the term sets could not be saved";
 }
 
-std::shared_ptr<TermsetDataManager::TermSetList> TermsetDataManager::selectAndReturnTermsetsSet(const QList<qint32> &ids)
+std::shared_ptr<TermsetDataManager::TermSetList>
+TermsetDataManager::selectAndReturnTermsetsSet(const QList<qint32> &ids)
 {
     auto selected = std::make_shared<TermSetList>();
     for (const qint32 id : ids) {

@@ -117,9 +117,11 @@ GameView::GameView(QWidget *parent)
                                              " font-size: 24px; font-weight: bold; }"));
 
     connect(m_deselect, &QPushButton::clicked, this,
-            EventDispatcher::guardedSlot("deselect", [this] { sendOnBoard(IGridDisplay::DESELECT_ACTIVE_TILE_REQUEST); }));
+            EventDispatcher::guardedSlot("deselect",
+                                         [this] { sendOnBoard(IGridDisplay::DESELECT_ACTIVE_TILE_REQUEST); }));
     connect(m_deselect, &DeselectButton::doubleClicked, this,
-            EventDispatcher::guardedSlot("deselectAll", [this] { sendOnBoard(IGridDisplay::DESELECT_ALL_TILES_REQUEST); }));
+            EventDispatcher::guardedSlot("deselectAll",
+                                         [this] { sendOnBoard(IGridDisplay::DESELECT_ALL_TILES_REQUEST); }));
 
     setLevel(1);
     setScore(0);

@@ -110,7 +110,9 @@ void MainListsViewPresentationModel::setupEventBindings()
         handleSettingsButtonClick(click);
     }));
     m_connections << connect(screen->searchButton(), &QPushButton::pressed, this,
-                             EventDispatcher::guardedSlot("search", [this] { dispatch(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::QuizletSearchViewName)); }));
+                             EventDispatcher::guardedSlot("search", [this] {
+        dispatch(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::QuizletSearchViewName));
+    }));
     m_connections << connect(screen->helpButton(), &QPushButton::pressed, this,
                              EventDispatcher::guardedSlot("help", [] {
         VekAppMobile *app = VekAppMobile::instance();

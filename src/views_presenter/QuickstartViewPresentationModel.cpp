@@ -28,7 +28,8 @@ void QuickstartViewPresentationModel::setupEventBindings()
     m_connections << connect(screen->exitButton(), &QPushButton::clicked, this,
                              EventDispatcher::guardedSlot("exitQuickstart", [this] { exitQuickstart(); }));
     m_connections << connect(screen->dontShowAgainBox(), &QCheckBox::toggled, this,
-                             EventDispatcher::guardedSlot("dontShowAgain", [this](bool checked) { setDontShowAgain(checked); }));
+                             EventDispatcher::guardedSlot("dontShowAgain",
+                                                          [this](bool checked) { setDontShowAgain(checked); }));
     m_backKey = ScopedListener(screen->events(), View::BACK_KEY_PRESSED, [this](Event &e) {
         backKeyHandling(e);
         exitQuickstart();

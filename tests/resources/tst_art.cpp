@@ -217,7 +217,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        const QImage embedded = RasterPicture::load(QStringLiteral("%1_%2x%3").arg(name).arg(size.width()).arg(size.height()));
+        const QImage embedded =
+            RasterPicture::load(QStringLiteral("%1_%2x%3").arg(name).arg(size.width()).arg(size.height()));
         QCOMPARE(embedded.size(), size);
         QCOMPARE(embedded.format(), QImage::Format_ARGB32_Premultiplied);
         // The same picture as drawing the art now.

@@ -32,7 +32,8 @@ bool VectorArt::render(QPainter &painter, const QRectF &target) const
 QImage VectorArt::toImage(QSize size) const
 {
     // Sizes that start-up needs are drawn at build time.
-    const QImage drawn = RasterPicture::load(QStringLiteral("%1_%2x%3").arg(m_name).arg(size.width()).arg(size.height()));
+    const QImage drawn =
+        RasterPicture::load(QStringLiteral("%1_%2x%3").arg(m_name).arg(size.width()).arg(size.height()));
     if (!drawn.isNull())
         return drawn;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
