@@ -4,6 +4,7 @@
 #include "../tests/fixtures/PhrasalVerbFixture.h"
 #include "commands/game/GenerateGridCommand.h"
 #include "controller/GameController.h"
+#include "FullPathTable.h"
 #include "controller/ProfileDataManager.h"
 #include "events/ChangeViewEvent.h"
 #include "events/GridGeneratorEvent.h"
@@ -44,19 +45,6 @@ QList<std::shared_ptr<QuizletTermSet>> phrasalVerbSets()
     return sets;
 }
 
-const HexPathManager &fullTable()
-{
-    static Clock clock;
-    static HexPathManager table(clock);
-    static bool read = false;
-    if (!read) {
-        table.readPathData(EmbeddedDataUtil::getEmbeddedByteArray<Paths>(QStringLiteral("paths")), [] { read = true; });
-        while (!read)
-            clock.advance(150);
-    }
-    return table;
-}
-
 double median(std::vector<double> v)
 {
     if (v.empty())
@@ -73,7 +61,7 @@ void BM_BoardRequestAttempts(benchmark::State &state)
     const bool letters = state.range(0) == 1;
     ProfileDataManager::instance().currentProfile().settings().setUseSingleLetterModeForLandscape(letters);
     const auto sets = phrasalVerbSets();
-    HexGridGenerator generator(RandomSource::seeded(1), fullTable());
+    HexGridGenerator generator(RandomSource::seeded(1), fullPathTable());
     generator.setTermSets(sets);
     std::vector<double> micros;
     qint64 attempts = 0;
@@ -107,7 +95,7 @@ void BM_GenerateGridCommand(benchmark::State &state)
     Context context;
     Clock clock;
     GameController controller(clock);
-    HexGridGenerator generator(RandomSource::seeded(2), fullTable());
+    HexGridGenerator generator(RandomSource::seeded(2), fullPathTable());
     context.injector().mapValue(controller);
     context.injector().mapValue(generator);
     context.commandMap().mapEvent<GenerateGridCommand>(GridGeneratorEvent::GENERATE_GRID);

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -82,8 +84,49 @@ void BM_GameColdStartWithSavedProfile(benchmark::State &state)
     run(state, game, arguments, home.path());
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The bare window and the game started in turn, so both meet the machine in
+// the same state; the counters give the medians and their ratios. The game
+// may be another build (TALLOW_GAME=path), to set an older build beside it.
+void alternate(benchmark::State &state, bool laterStart)
+{
+    const QString bare = buildDir() + QStringLiteral("/bench/bench_bare_window");
+    const QString game = qEnvironmentVariable("TALLOW_GAME", buildDir() + QStringLiteral("/tallow-rise"));
+    const QStringList arguments{QStringLiteral("--quit-at-first-screen")};
+    QTemporaryDir home;
+    if (laterStart)
+        startOnce(game, arguments, home.path());
+    std::vector<double> bareMs, gameMs, bareKb, gameKb;
+    for (auto _ : state) {
+        const Start b = startOnce(bare, {});
+        const Start g = laterStart ? startOnce(game, arguments, home.path()) : startOnce(game, arguments);
+        bareMs.push_back(b.wallMs);
+        gameMs.push_back(g.wallMs);
+        bareKb.push_back(b.residentKb);
+        gameKb.push_back(g.residentKb);
+        state.SetIterationTime(g.wallMs / 1000.0);
+    }
+    state.counters["bare_ms"] = median(bareMs);
+    state.counters["game_ms"] = median(gameMs);
+    state.counters["time_ratio"] = median(gameMs) / median(bareMs);
+    state.counters["bare_kB"] = median(bareKb);
+    state.counters["game_kB"] = median(gameKb);
+    state.counters["memory_ratio"] = median(gameKb) / median(bareKb);
+}
+
+void BM_FirstStartBesideBareWindow(benchmark::State &state) { alternate(state, false); }
+void BM_LaterStartBesideBareWindow(benchmark::State &state) { alternate(state, true); }
+
 } // namespace
 
+BENCHMARK(BM_FirstStartBesideBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LaterStartBesideBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_BareWindowColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_GameColdStartToFirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_GameColdStartWithSavedProfile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

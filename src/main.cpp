@@ -47,6 +47,11 @@ int main(int argc, char *argv[])
         QStringLiteral("quit-at-first-screen"),
         QStringLiteral("Quit as soon as start-up has opened the first screen, printing the time and memory it took."));
     options.addOption(quitAtFirstScreen);
+    const QCommandLineOption closeAfter(
+        QStringLiteral("close-after"),
+        QStringLiteral("Close the window after <ms> milliseconds, as the player does (for tests)."),
+        QStringLiteral("ms"));
+    options.addOption(closeAfter);
     options.process(app);
 
     // Timers, delayed calls and tweens of the UI follow real time.
@@ -75,6 +80,8 @@ int main(int argc, char *argv[])
             QApplication::quit();
         });
     }
+    if (options.isSet(closeAfter))
+        QTimer::singleShot(options.value(closeAfter).toInt(), &window, &QWidget::close);
     const int status = app.exec();
     window.saveStores();
     return status;

@@ -10,6 +10,7 @@
 #include "platform/ActivityIndicator.h"
 #include "platform/Analytics.h"
 #include "platform/AppSettings.h"
+#include "platform/EventDispatcher.h"
 #include "platform/UiScale.h"
 #include "platform/ViewNavigator.h"
 #include "utils/DeviceMetricsHelper.h"
@@ -177,10 +178,11 @@ void VekAppMobile::showRateBoxPromptPopup()
 {
     if (!m_ratePrompt) {
         m_ratePrompt = std::make_unique<RateBoxPromptPopup>();
-        connect(m_ratePrompt.get(), &RateBoxPromptPopup::closedWithData, this, [this](const QVariantMap &data) {
+        connect(m_ratePrompt.get(), &RateBoxPromptPopup::closedWithData, this,
+                EventDispatcher::guardedSlot("ratePromptClosed", [this](const QVariantMap &data) {
             if (data.contains(QStringLiteral("rateNow")))
                 navigateToRateApp();
-        });
+        }));
     }
     RateBoxPromptPopup::TITLE = Constants::RATE_BOX_TITLE;
     RateBoxPromptPopup::MESSAGE = Constants::RATE_BOX_MESSAGE;

@@ -1,6 +1,7 @@
 #include "app/VekSplashScreen_TQ.h"
 
-#include <QHash>
+#include "assets/raster/RasterPicture.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -28,20 +29,13 @@ QSize VekSplashScreen_TQ::sizeOf(const QString &picture)
 
 QImage VekSplashScreen_TQ::picture(const QString &picture) const
 {
-    // The splash and the loading screen show the same picture: draw it once.
-    static QHash<QString, QImage> drawn;
-    if (const auto it = drawn.constFind(picture); it != drawn.cend())
-        return *it;
     const QSize size = sizeOf(picture);
     if (size.isEmpty())
         return {};
     // Drawn at build time; the artwork is drawn here only if that picture is missing.
-    QImage prepared(QStringLiteral(":/raster/%1.png").arg(picture));
-    if (!prepared.isNull()) {
-        prepared = prepared.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        drawn.insert(picture, prepared);
+    const QImage prepared = RasterPicture::load(picture);
+    if (!prepared.isNull())
         return prepared;
-    }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QSvgRenderer renderer(ARTWORK);
@@ -53,6 +47,5 @@ QImage VekSplashScreen_TQ::picture(const QString &picture) const
     p.setRenderHint(QPainter::Antialiasing);
     renderer.render(&p, QRectF(QPointF((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2), scaled));
     p.end();
-    drawn.insert(picture, image);
     return image;
 }

@@ -2,6 +2,7 @@
 
 #include "app/CustomizedSplashScreen.h"
 #include "app/VekSplashScreen_TQ.h"
+#include "platform/EventDispatcher.h"
 #include "platform/ViewNavigator.h"
 #include "utils/DeviceMetricsHelper.h"
 #include "views/LoadingView.h"
@@ -37,12 +38,12 @@ void Vek_TQ::start()
     m_splash->setGeometry(rect());
     m_splash->show();
     m_splash->raise();
-    connect(m_splash, &CustomizedSplashScreen::complete, this, [this] {
+    connect(m_splash, &CustomizedSplashScreen::complete, this, EventDispatcher::guardedSlot("splashComplete", [this] {
         m_splash->hide();
         m_splash->deleteLater();
         m_splash = nullptr;
         applicationComplete();
-    });
+    }));
     // Let the splash paint before the synchronous start-up runs.
     QApplication::processEvents();
     addToStage();

@@ -114,10 +114,9 @@ void LoadingController::loadBackground()
 
 void LoadingController::loadCoin()
 {
-    const QString stored = profile().settings().coin();
-    if (stored == RANDOM)
-        return;
-    const QString skin = Coins::resolveName(stored);
+    // "random" names no skin: like any unknown name it falls back to the
+    // default, so coins can always be made.
+    const QString skin = Coins::resolveName(profile().settings().coin());
     const QString key = QStringLiteral("coins.") + skin;
     BitmapTextureCache &cache = BitmapTextureCache::instance();
     if (!cache.textureExists(key))

@@ -120,7 +120,7 @@ void QuizletDataLoader::fillQueuedSets(const QJsonValue &reply)
     }
 }
 
-std::shared_ptr<QuizletTermSet> QuizletDataLoader::processJSONQTS(const QJsonArray &reply)
+std::shared_ptr<QuizletTermSet> QuizletDataLoader::setFromJSON(const QJsonArray &reply)
 {
     const QJsonObject object = reply.at(0).toObject();
     if (!setIdOf(object.value(QLatin1String("id")))) {
@@ -129,6 +129,14 @@ std::shared_ptr<QuizletTermSet> QuizletDataLoader::processJSONQTS(const QJsonArr
     }
     auto set = std::make_shared<QuizletTermSet>(std::make_shared<QuizletSetData>(object));
     fillTerms(*set, object.value(QLatin1String("terms")));
+    return set;
+}
+
+std::shared_ptr<QuizletTermSet> QuizletDataLoader::processJSONQTS(const QJsonArray &reply)
+{
+    auto set = setFromJSON(reply);
+    if (!set)
+        return nullptr;
     set->initializeScores();
     set->setChecked(false);
     ProfileDataManager::instance().currentProfile().addScore(set->quizletID(), set->quizletScores());

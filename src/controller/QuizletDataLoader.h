@@ -57,6 +57,8 @@ public:
     // fresh ratings in the profile and `checked` cleared; null when the reply
     // holds no set object.
     static std::shared_ptr<QuizletTermSet> processJSONQTS(const QJsonArray &reply);
+    // The same set without ratings, the profile untouched.
+    static std::shared_ptr<QuizletTermSet> setFromJSON(const QJsonArray &reply);
 
     // Adds the terms of a set object's "terms" to `set`, in order: a term of
     // 2 to 150 raw characters is kept, its texts decoded. Only an http or

@@ -15,13 +15,17 @@ std::unique_ptr<TermsetDataManager> &singleton()
 }
 } // namespace
 
-void TermsetDataManager::CachedTermSets::readExternal(RecordReader &in)
+TermsetDataManager::CachedTermSets::CachedTermSets()
 {
-    HashMap<QuizletTermSet>::readExternal(in);
-    for (const auto &set : values()) {
-        if (set->isDamaged())
-            throw RecordError("saved set " + std::to_string(set->quizletID()) + " is damaged");
-    }
+    connect(this, &HashMapBase::lengthChanged, this, [this] { m_lastChange = Storable::nextChangeStamp(); });
+}
+
+std::optional<quint64> TermsetDataManager::CachedTermSets::lastChange() const
+{
+    quint64 latest = m_lastChange;
+    for (const auto &set : values())
+        latest = std::max(latest, set->lastChangeStamp());
+    return latest;
 }
 
 TermsetDataManager &TermsetDataManager::getInstance()
@@ -40,34 +44,25 @@ TermsetDataManager::TermsetDataManager(const QString &storeName)
 
 void TermsetDataManager::loadCachedTermSets()
 {
-    std::shared_ptr<CachedTermSets> stored = m_persistence.getPropertyAs<CachedTermSets>(CACHED_TERMSETS);
-    m_storeLocked = false;
-    if (stored) {
-        const auto &sets = stored->values();
-        const auto missing = std::find_if(sets.cbegin(), sets.cend(), [](const auto &set) {
-            return set->scoresMissing();
-        });
-        if (missing == sets.cend()) {
-            m_cachedTermSets = std::move(stored);
-            qCInfo(lcTermsets) << "loaded" << m_cachedTermSets->length() << "saved term sets";
-            return;
-        }
-        // The stored sets are kept as they are for a later run whose profile
-        // has their ratings; this run neither shows nor overwrites them.
-        qCWarning(lcTermsets) << "saved set" << (*missing)->quizletID()
-                              << "has no ratings in the profile: no saved set is shown and the store"
-                              << "is left untouched in this run";
-        m_storeLocked = true;
+    m_cachedTermSets = m_persistence.getPropertyAs<CachedTermSets>(CACHED_TERMSETS);
+    if (!m_cachedTermSets) {
+        m_cachedTermSets = std::make_shared<CachedTermSets>();
+        return;
     }
-    m_cachedTermSets = std::make_shared<CachedTermSets>();
+    bool damaged = false;
+    for (const auto &set : m_cachedTermSets->values()) {
+        if (!set->takeScoresFromProfile())
+            qCWarning(lcTermsets) << "saved set" << set->quizletID()
+                                  << "has no ratings in the profile; it starts with fresh ones";
+        damaged = damaged || set->isDamaged();
+    }
+    // The next save writes only what could be read.
+    if (damaged)
+        m_persistence.keepCopyAside(CACHED_TERMSETS, QStringLiteral("holds a damaged set"));
+    qCInfo(lcTermsets) << "loaded" << m_cachedTermSets->length() << "saved term sets";
 }
 
-void TermsetDataManager::storeMap()
-{
-    if (m_storeLocked)
-        return;
-    m_persistence.setProperty(CACHED_TERMSETS, m_cachedTermSets);
-}
+void TermsetDataManager::storeMap() { m_persistence.setProperty(CACHED_TERMSETS, m_cachedTermSets); }
 
 void TermsetDataManager::cacheTermSet(const TermSetPtr &set)
 {
@@ -85,21 +80,18 @@ void TermsetDataManager::removeFromCache(const QuizletTermSet &set)
 
 void TermsetDataManager::saveCache()
 {
-    if (m_storeLocked) {
-        qCWarning(lcTermsets) << "the term-set store is left untouched in this run; nothing saved";
-        return;
-    }
     if (!m_persistence.save())
         qCWarning(lcTermsets) << "the term sets could not be saved";
 }
 
-TermsetDataManager::TermSetList TermsetDataManager::selectAndReturnTermsetsSet(const QList<qint32> &ids)
+std::shared_ptr<TermsetDataManager::TermSetList>
+TermsetDataManager::selectAndReturnTermsetsSet(const QList<qint32> &ids)
 {
-    TermSetList selected;
+    auto selected = std::make_shared<TermSetList>();
     for (const qint32 id : ids) {
         if (const TermSetPtr set = m_cachedTermSets->getEntry(id)) {
             set->setChecked(true);
-            selected.append(set);
+            selected->append(set);
         }
     }
     m_lastSelectedTermSetsList = selected;

@@ -22,10 +22,13 @@ public:
     class CachedTermSets : public HashMap<QuizletTermSet>
     {
     public:
+        CachedTermSets();
         QString recordAlias() const override { return QStringLiteral("CachedTermSets"); }
-        // A map holding a damaged set record cannot be read as a whole, so
-        // the store keeps its bytes aside rather than overwrite them.
-        void readExternal(RecordReader &in) override;
+        // The latest change of the map itself or of any of its sets.
+        std::optional<quint64> lastChange() const override;
+
+    private:
+        quint64 m_lastChange = Storable::nextChangeStamp();
     };
 
     static inline const QString STORE_NAME = QStringLiteral("Termsets");
@@ -38,8 +41,9 @@ public:
     explicit TermsetDataManager(const QString &storeName = STORE_NAME);
 
     // The stored map, or an empty one when there is none or it cannot be
-    // read. When a stored set has no ratings in the profile, no saved set is
-    // shown and the store is left untouched for the rest of the run.
+    // read. Each set takes its ratings from the profile (fresh ones where the
+    // profile has none). A damaged set keeps what could be read, the others
+    // load untouched, and a copy of the stored bytes is kept aside.
     void loadCachedTermSets();
     CachedTermSets &cachedTermSets() { return *m_cachedTermSets; }
     int cachedTermsetCount() const { return m_cachedTermSets->length(); }
@@ -51,14 +55,13 @@ public:
     void removeFromCache(const QuizletTermSet &set);
     // Flushes the store; a failure is logged only.
     void saveCache();
-    // False after a load found ratings missing: nothing reaches storage then.
-    bool isStoreWritable() const { return !m_storeLocked; }
 
-    // The saved sets of the ids, in the ids' order, each marked checked; ids
-    // without a saved set are skipped. The list becomes the last selection.
-    TermSetList selectAndReturnTermsetsSet(const QList<qint32> &ids);
-    // Empty until the first selection.
-    const TermSetList &lastSelectedTermSetsList() const { return m_lastSelectedTermSetsList; }
+    // A new list of the saved sets of the ids, in the ids' order, each marked
+    // checked; ids without a saved set are skipped. That very list becomes
+    // the last selection: the home screen changes it in place.
+    std::shared_ptr<TermSetList> selectAndReturnTermsetsSet(const QList<qint32> &ids);
+    // The list of the last selection; empty until the first one.
+    TermSetList &lastSelectedTermSetsList() const { return *m_lastSelectedTermSetsList; }
     // Every saved set, by ascending set id.
     TermSetList getVerifiedCachedTermSets() const;
 
@@ -67,6 +70,5 @@ private:
 
     SOPersistence m_persistence;
     std::shared_ptr<CachedTermSets> m_cachedTermSets;
-    TermSetList m_lastSelectedTermSetsList;
-    bool m_storeLocked = false;
+    std::shared_ptr<TermSetList> m_lastSelectedTermSetsList = std::make_shared<TermSetList>();
 };

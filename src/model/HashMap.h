@@ -118,18 +118,36 @@ public:
     {
         if (key.isNull())
             return;
-        const auto it = m_hash.constFind(key);
-        if (it != m_hash.cend() && *it == value)
+        // One look-up for the common case, a key not yet in the map.
+        const qsizetype before = m_hash.size();
+        Value &slot = m_hash[key];
+        const bool added = m_hash.size() != before;
+        if (!added && slot == value)
             return;
-        if (it != m_hash.cend())
+        if (added && !value) {
+            m_hash.remove(key);
+            return;
+        }
+        if (added) {
+            slot = value;
+        } else {
             removeAt(indexOf(key));
-        if (!value)
-            return;
-        m_hash.insert(key, value);
+            if (!value)
+                return;
+            m_hash.insert(key, value);
+        }
         m_keys.append(key);
         m_values.append(std::move(value));
         Q_EMIT pairAppended(int(m_values.size()) - 1);
         Q_EMIT lengthChanged();
+    }
+
+    // Room for n pairs, for a reader that knows how many follow.
+    void reserve(qsizetype n)
+    {
+        m_hash.reserve(n);
+        m_keys.reserve(n);
+        m_values.reserve(n);
     }
 
     Value getEntry(const HashKey &key) const { return key.isNull() ? Value() : m_hash.value(key); }

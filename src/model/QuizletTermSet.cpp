@@ -26,8 +26,13 @@ void QuizletTermSet::setSet(std::shared_ptr<QuizletSetData> header)
         return;
     disconnect(m_headerConnection);
     m_set = std::move(header);
-    if (m_set)
-        m_headerConnection = connect(m_set.get(), &QuizletSetData::changed, this, &TermSet::nameChanged);
+    noteChange();
+    if (m_set) {
+        m_headerConnection = connect(m_set.get(), &QuizletSetData::changed, this, [this] {
+            noteChange();
+            Q_EMIT nameChanged();
+        });
+    }
     Q_EMIT setChanged();
     Q_EMIT nameChanged();
 }
@@ -47,15 +52,15 @@ QString QuizletTermSet::lang_definitions() const { return m_set ? m_set->lang_de
 
 int QuizletTermSet::termCount() const
 {
-    if (entries().length() > 0)
-        return entries().length();
+    if (entryCount() > 0)
+        return entryCount();
     return m_set ? m_set->term_count() : 0;
 }
 
 void QuizletTermSet::initializeScores()
 {
     const qint32 rating = ProfileDataManager::instance().currentProfile().settings().defaultWordRating();
-    setScores(std::make_shared<QuizletScoreSet>(quizletID(), QList<qint32>(entries().length(), rating)));
+    setScores(std::make_shared<QuizletScoreSet>(quizletID(), QList<qint32>(entryCount(), rating)));
 }
 
 std::shared_ptr<QuizletScoreSet> QuizletTermSet::quizletScores() const
@@ -70,6 +75,12 @@ void QuizletTermSet::writeExternal(RecordWriter &out) const
     else
         out.writeRecord(QuizletSetData());
     StoredText::write(out, name());
+    // Entries never read since the record was are written back as they came.
+    if (entriesDeferred()) {
+        out.writeInt(qint32(entryCount()));
+        out.writeBytes(m_deferredBytes);
+        return;
+    }
     out.writeInt(qint32(entries().length()));
     const auto &keys = entries().keys();
     const auto &values = entries().values();
@@ -82,6 +93,9 @@ void QuizletTermSet::writeExternal(RecordWriter &out) const
 void QuizletTermSet::readExternal(RecordReader &in)
 {
     m_damaged = false;
+    qint64 entriesStart = 0;
+    qint64 entriesEnd = 0;
+    qint32 whole = 0;
     try {
         std::shared_ptr<QuizletSetData> header = in.readRecordOf<QuizletSetData>();
         const bool headerDamaged = header->isDamaged();
@@ -91,18 +105,53 @@ void QuizletTermSet::readExternal(RecordReader &in)
         setName(in.readUTF());
         const qint32 count = in.readInt();
         in.requireCount(count, MIN_STORED_ENTRY_BYTES);
-        for (qint32 i = 0; i < count; ++i) {
-            const qint32 key = in.readInt();
-            adoptEntry(key, readEntry(in));
+        entriesStart = entriesEnd = in.position();
+        for (; whole < count; ++whole) {
+            in.readInt();
+            skipEntry(in);
+            entriesEnd = in.position();
         }
     } catch (const std::exception &error) {
         qCWarning(lcTermSet) << "record of set" << quizletID() << "is damaged (" << error.what() << "); it keeps"
-                             << entries().length() << "entries";
+                             << whole << "entries";
         m_damaged = true;
         while (!in.atEnd())
             in.readByte();
     }
-    takeScoresFromProfile();
+    deferEntries(in, entriesStart, entriesEnd, whole);
+}
+
+// The entries' texts are decoded when the set is first used: start-up reads
+// every saved set, and most are not played in a run.
+void QuizletTermSet::deferEntries(const RecordReader &in, qint64 from, qint64 to, qint32 count)
+{
+    if (count == 0)
+        return;
+    m_deferredBytes = in.bytesRead(from, to);
+    TermSet::deferEntries(count, [this, count] {
+        RecordReader stored(m_deferredBytes);
+        entries().reserve(count);
+        for (qint32 i = 0; i < count; ++i) {
+            const qint32 key = stored.readInt();
+            adoptEntry(key, readEntry(stored));
+        }
+        m_deferredBytes = QByteArray();
+    });
+}
+
+// The checks of readEntry(), without decoding a text.
+void QuizletTermSet::skipEntry(RecordReader &in)
+{
+    if (in.readUTFBytes() != QByteArrayView("TermEntry"))
+        throw RecordError("a term set record holds a record that is no term entry");
+    const qint32 length = in.readInt();
+    in.requireCount(length);
+    const qint64 end = in.remaining() - length;
+    in.readInt();
+    for (int text = 0; text < 4; ++text)
+        in.readUTFBytes();
+    if (in.remaining() != end)
+        throw RecordError("a term entry record has a wrong length");
 }
 
 // An entry is a nested record like any other (alias, body length, body), but
@@ -122,13 +171,14 @@ std::shared_ptr<TermEntry> QuizletTermSet::readEntry(RecordReader &in)
     return entry;
 }
 
-void QuizletTermSet::takeScoresFromProfile()
+bool QuizletTermSet::takeScoresFromProfile()
 {
-    m_scoresMissing = false;
-    try {
-        setScores(ProfileDataManager::instance().currentProfile().getScore(quizletID()));
-    } catch (const std::logic_error &error) {
-        qCWarning(lcTermSet) << "set" << quizletID() << "has no ratings:" << error.what();
-        m_scoresMissing = true;
+    PlayerProfile &profile = ProfileDataManager::instance().currentProfile();
+    if (auto kept = profile.scoreSets().getEntry(quizletID())) {
+        setScores(std::move(kept));
+        return true;
     }
+    initializeScores();
+    profile.addScore(quizletID(), quizletScores());
+    return false;
 }

@@ -44,12 +44,18 @@ public:
     std::shared_ptr<QuizletScoreSet> quizletScores() const;
 
     // Outcome of the last record read. A damaged record (logged) leaves the
-    // set with the header and the entries read before the damage. Ratings
-    // missing from the profile (logged) leave scores() null.
+    // set with the header and the entries read before the damage.
     bool isDamaged() const { return m_damaged; }
-    bool scoresMissing() const { return m_scoresMissing; }
+
+    // Takes the ratings the profile keeps for this set, or, where it has none,
+    // fresh ones as for a newly saved set, added to the profile; gives whether
+    // the profile had them. The store calls it once the set's record is read:
+    // the reader never reaches into the profile, whose store may be the one
+    // being read.
+    bool takeScoresFromProfile();
 
     QString recordAlias() const override { return QStringLiteral("QuizletTermSet"); }
+    std::optional<quint64> lastChange() const override { return lastChangeStamp(); }
     void writeExternal(RecordWriter &out) const override;
     void readExternal(RecordReader &in) override;
 
@@ -58,10 +64,12 @@ Q_SIGNALS:
 
 private:
     static std::shared_ptr<TermEntry> readEntry(RecordReader &in);
-    void takeScoresFromProfile();
+    static void skipEntry(RecordReader &in);
+    void deferEntries(const RecordReader &in, qint64 from, qint64 to, qint32 count);
 
     std::shared_ptr<QuizletSetData> m_set;
     QMetaObject::Connection m_headerConnection;
     bool m_damaged = false;
-    bool m_scoresMissing = false;
+    // The stored entries not read yet, as they came from the record.
+    QByteArray m_deferredBytes;
 };

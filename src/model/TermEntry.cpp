@@ -6,7 +6,6 @@
 #include "model/TermSet.h"
 
 #include <QLoggingCategory>
-#include <stdexcept>
 
 namespace {
 Q_LOGGING_CATEGORY(lcTermEntry, "tallow.model.termsets")
@@ -36,15 +35,12 @@ TermEntry::TermEntry(const QString &term, const QString &definition, const QStri
     gridTerm();
 }
 
-TermEntry::~TermEntry() = default;
-
 void TermEntry::setIndex(int index)
 {
     if (m_index == index)
         return;
     m_index = index;
-    Q_EMIT indexChanged();
-    Q_EMIT scoreChanged();
+    notifyOwner(true);
 }
 
 void TermEntry::setDefinition(const QString &definition)
@@ -52,7 +48,7 @@ void TermEntry::setDefinition(const QString &definition)
     if (m_definition == definition)
         return;
     m_definition = definition;
-    Q_EMIT definitionChanged();
+    notifyOwner(true);
 }
 
 void TermEntry::setImage(const QString &image)
@@ -60,7 +56,16 @@ void TermEntry::setImage(const QString &image)
     if (m_image == image)
         return;
     m_image = image;
-    Q_EMIT imageChanged();
+    notifyOwner(true);
+}
+
+void TermEntry::notifyOwner(bool stored)
+{
+    if (!m_owner)
+        return;
+    if (stored)
+        m_owner->noteChange();
+    Q_EMIT m_owner->entryChanged(m_index);
 }
 
 bool TermEntry::hasImage(const QString &image) { return !image.isEmpty() && image != NO_IMAGE; }
@@ -150,10 +155,13 @@ int TermEntry::score() const
 void TermEntry::setScore(int rating)
 {
     ScoreSet *scores = m_owner ? m_owner->scores().get() : nullptr;
-    if (!scores)
-        throw std::logic_error("Term entry has no rating list to store its rating in");
+    if (!scores) {
+        // A search result or a preview: its rows show no rating to change.
+        qCWarning(lcTermEntry) << "rating of term" << m_index << "ignored: its set has no ratings";
+        return;
+    }
     scores->setScore(m_index, rating);
-    Q_EMIT scoreChanged();
+    notifyOwner(false);
 }
 
 void TermEntry::writeExternal(RecordWriter &out) const

@@ -2,7 +2,6 @@
 
 #include "platform/Record.h"
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -14,14 +13,12 @@ class TermSet;
 // in phrase mode, its characters in single-letter mode. The mode follows the
 // player's tile-text option at every read, so a changed option takes effect
 // at the next use without any call.
-class TermEntry : public QObject, public Storable
+//
+// An entry is a plain value owned by its set: a saved set holds hundreds, and
+// start-up reads every one. Views that show entries bind to the set, which
+// signals each change of an entry (TermSet::entryChanged).
+class TermEntry : public Storable
 {
-    Q_OBJECT
-    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged)
-    Q_PROPERTY(QString term READ term NOTIFY termChanged)
-    Q_PROPERTY(QString definition READ definition WRITE setDefinition NOTIFY definitionChanged)
-    Q_PROPERTY(QString image READ image WRITE setImage NOTIFY imageChanged)
-    Q_PROPERTY(int score READ score WRITE setScore NOTIFY scoreChanged)
 public:
     // The points of one word tile when no hint was given.
     static constexpr int SCORE_PER_SENTENCE = 3;
@@ -32,7 +29,6 @@ public:
     TermEntry();
     // Computes the tile text for the current mode at once.
     TermEntry(const QString &term, const QString &definition, const QString &image = QString());
-    ~TermEntry() override;
 
     int index() const { return m_index; }
     void setIndex(int index);
@@ -67,7 +63,7 @@ public:
 
     // The rating in the owner's rating list: 0 (red) where the list has no
     // position for this entry, or when the owner has no list at all. Writing
-    // without a list raises std::logic_error.
+    // without a list is ignored (logged).
     int score() const;
     void setScore(int rating);
 
@@ -88,16 +84,11 @@ public:
     // the entries of a set in place.
     void readFields(RecordReader &in);
 
-Q_SIGNALS:
-    void indexChanged();
-    void termChanged();
-    void definitionChanged();
-    void imageChanged();
-    void scoreChanged();
-
 private:
     enum class TileMode { None, Phrase, Letters };
     void computeTiles(TileMode mode) const;
+    // Tells the owner of a change; `stored` when the owner's record changed too.
+    void notifyOwner(bool stored);
 
     int m_index = 0;
     TermSet *m_owner = nullptr;

@@ -59,6 +59,16 @@ public:
 
     // Runs a handler with the bus's error boundary: logs and swallows what it throws.
     static void guarded(const QString &what, const std::function<void()> &handler);
+    // A slot for a Qt signal that runs the handler with that boundary: an
+    // exception never unwinds into Qt, which cannot pass one through.
+    template <class F>
+    static auto guardedSlot(const char *what, F handler)
+    {
+        return [what, handler = std::move(handler)](auto &&...args) mutable
+                   -> decltype(handler(std::forward<decltype(args)>(args)...), void()) {
+            guarded(QLatin1String(what), [&] { handler(std::forward<decltype(args)>(args)...); });
+        };
+    }
 
     // Expires when the dispatcher is destroyed, so a listener's owner can
     // outlive the object it listens to.

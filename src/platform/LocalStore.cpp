@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QUuid>
 
 Q_LOGGING_CATEGORY(lcStore, "tallow.platform.store")
@@ -28,25 +29,67 @@ QString LocalStore::databasePath()
 
 void LocalStore::setDatabasePath(const QString &path) { overriddenPath() = path; }
 
+namespace {
+// How a database is opened: as usual, then, where its folder cannot be
+// written (write-ahead logging needs its side files there), read-only, and
+// last as an unchanging file, which needs no side files at all.
+struct OpenMode
+{
+    QString options;
+    QString name;
+};
+
+QList<OpenMode> openModes(const QString &path)
+{
+    const QString uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    return {{QString(), path},
+            {QStringLiteral("QSQLITE_OPEN_READONLY"), path},
+            {QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"), uri + QStringLiteral("?immutable=1")}};
+}
+} // namespace
+
 std::unique_ptr<LocalStore> LocalStore::open(const QString &name)
 {
     const QString path = databasePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
+    QString firstError;
+    const QList<OpenMode> modes = openModes(path);
+    for (qsizetype i = 0; i < modes.size(); ++i) {
+        // Only a database that is there can be shown read-only.
+        if (i > 0 && !QFileInfo::exists(path))
+            break;
+        QString error;
+        if (auto store = tryOpen(name, modes[i].options, modes[i].name, &error)) {
+            if (i > 0)
+                qCWarning(lcStore).noquote() << "store" << name << "at" << path
+                                             << "is read-only: its folder cannot be written (" << firstError
+                                             << "); changes are not saved";
+            return store;
+        }
+        if (i == 0)
+            firstError = error;
+    }
+    qCWarning(lcStore).noquote() << "cannot open store" << name << "at" << path << ":" << firstError;
+    return nullptr;
+}
+
+std::unique_ptr<LocalStore> LocalStore::tryOpen(const QString &name, const QString &options,
+                                                const QString &databaseName, QString *error)
+{
     const QString connection = QStringLiteral("store-%1-%2").arg(name, QUuid::createUuid().toString(QUuid::Id128));
     std::unique_ptr<LocalStore> store(new LocalStore(name, connection));
-    bool opened = false;
-    QString error;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        opened = db.open() && store->load();
-        if (!opened)
-            error = db.lastError().text();
+        db.setConnectOptions(options);
+        db.setDatabaseName(databaseName);
+        if (!db.open()) {
+            *error = db.lastError().text();
+            return nullptr;
+        }
     }
-    if (!opened) {
-        qCWarning(lcStore).noquote() << "cannot open store" << name << "at" << path << ":" << error;
+    *error = store->load();
+    if (!error->isEmpty())
         return nullptr;
-    }
     return store;
 }
 
@@ -67,52 +110,71 @@ LocalStore::~LocalStore()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool LocalStore::load()
+QString LocalStore::load()
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
     // Write-ahead logging keeps every flush atomic without waiting for the
-    // disk twice per transaction.
+    // disk twice per transaction. A read-only database keeps its mode.
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS records ("
                                "store TEXT NOT NULL, key TEXT NOT NULL, body BLOB NOT NULL, "
                                "PRIMARY KEY (store, key))")))
-        return false;
+        return q.lastError().text();
     q.prepare(QStringLiteral("SELECT key, body FROM records WHERE store = ?"));
     q.addBindValue(m_name);
     if (!q.exec())
-        return false;
+        return q.lastError().text();
     while (q.next())
         m_values.insert(q.value(0).toString(), q.value(1).toByteArray());
-    return true;
+    return QString();
 }
 
 std::optional<QByteArray> LocalStore::value(const QString &key) const
 {
-    const auto it = m_values.constFind(key);
-    if (it == m_values.cend())
+    if (const auto it = m_values.constFind(key); it != m_values.cend())
+        return *it;
+    if (!m_released.contains(key))
         return std::nullopt;
-    return *it;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT body FROM records WHERE store = ? AND key = ?"));
+    q.addBindValue(m_name);
+    q.addBindValue(key);
+    if (!q.exec() || !q.next()) {
+        qCWarning(lcStore).noquote() << "cannot read" << key << "of store" << m_name << ":" << q.lastError().text();
+        return std::nullopt;
+    }
+    return q.value(0).toByteArray();
+}
+
+void LocalStore::release(const QString &key)
+{
+    // Only bytes the database holds as they are can be read back.
+    if (m_dirty.contains(key) || !m_values.remove(key))
+        return;
+    m_released.insert(key);
 }
 
 void LocalStore::setValue(const QString &key, const QByteArray &body)
 {
+    m_released.remove(key);
     m_values.insert(key, body);
     m_dirty.insert(key);
 }
 
 void LocalStore::remove(const QString &key)
 {
-    if (m_values.remove(key))
+    if (m_values.remove(key) || m_released.remove(key))
         m_dirty.insert(key);
 }
 
 void LocalStore::clear()
 {
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-        m_dirty.insert(it.key());
+    for (const QString &key : keys())
+        m_dirty.insert(key);
     m_values.clear();
+    m_released.clear();
 }
 
 bool LocalStore::flush()

@@ -18,7 +18,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcStore)
 class LocalStore
 {
 public:
-    // The store, or null when the database cannot be opened (logged).
+    // The store, or null when the database cannot be opened (logged). Where
+    // the database's folder cannot be written, the store opens read-only
+    // (logged): it shows what it holds and every flush fails.
     static std::unique_ptr<LocalStore> open(const QString &name);
 
     // The database file; tests point it into a temporary folder.
@@ -29,7 +31,10 @@ public:
 
     const QString &name() const { return m_name; }
     std::optional<QByteArray> value(const QString &key) const;
-    QStringList keys() const { return m_values.keys(); }
+    QStringList keys() const { return m_values.keys() + m_released.values(); }
+    // Drops the bytes of a key from memory; value() reads them from the
+    // database again should anyone ask.
+    void release(const QString &key);
     void setValue(const QString &key, const QByteArray &body);
     void remove(const QString &key);
     void clear();
@@ -38,10 +43,15 @@ public:
 
 private:
     LocalStore(QString name, QString connection);
-    bool load();
+    static std::unique_ptr<LocalStore> tryOpen(const QString &name, const QString &options,
+                                               const QString &databaseName, QString *error);
+    // Reads every record of the store; the error of the statement that failed, or empty.
+    QString load();
 
     QString m_name;
     QString m_connection;
     QHash<QString, QByteArray> m_values;
+    // Keys whose bytes are in the database only.
+    QSet<QString> m_released;
     QSet<QString> m_dirty;
 };

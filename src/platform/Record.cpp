@@ -14,6 +14,12 @@ QHash<QString, RecordRegistry::Factory> &factories()
 }
 } // namespace
 
+quint64 Storable::nextChangeStamp()
+{
+    static quint64 stamp = 0;
+    return ++stamp;
+}
+
 void RecordRegistry::add(const QString &alias, Factory factory) { factories().insert(alias, std::move(factory)); }
 
 std::unique_ptr<Storable> RecordRegistry::make(const QString &alias)
@@ -99,6 +105,15 @@ QString RecordReader::readUTF()
     return text;
 }
 
+QByteArrayView RecordReader::readUTFBytes()
+{
+    const quint16 n = readPlain<quint16>();
+    need(n);
+    const QByteArrayView bytes(m_bytes.constData() + m_pos, n);
+    m_pos += n;
+    return bytes;
+}
+
 QDateTime RecordReader::readDate()
 {
     return QDateTime::fromMSecsSinceEpoch(readPlain<qint64>(), Qt::UTC);
@@ -112,7 +127,8 @@ std::unique_ptr<Storable> RecordReader::readRecord()
     std::unique_ptr<Storable> record = RecordRegistry::make(alias);
     if (!record)
         throw RecordError("unknown record type " + alias.toStdString());
-    RecordReader body(m_bytes.mid(m_pos, length));
+    // The body is read in place: no nested reader outlives this one.
+    RecordReader body(QByteArray::fromRawData(m_bytes.constData() + m_pos, length));
     m_pos += length;
     record->readExternal(body);
     if (!body.atEnd())
@@ -127,4 +143,14 @@ std::unique_ptr<Storable> RecordReader::unwrap(const QByteArray &envelope)
     if (!in.atEnd())
         throw RecordError("trailing bytes after record");
     return record;
+}
+
+QString RecordReader::aliasOf(const QByteArray &envelope)
+{
+    try {
+        RecordReader in(envelope);
+        return in.readUTF();
+    } catch (const RecordError &) {
+        return QString();
+    }
 }

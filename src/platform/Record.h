@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDataStream>
 #include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class RecordWriter;
@@ -28,6 +30,13 @@ public:
     virtual QString recordAlias() const = 0;
     virtual void writeExternal(RecordWriter &out) const = 0;
     virtual void readExternal(RecordReader &in) = 0;
+
+    // For a record that tracks its changes: the stamp of the last change to
+    // what it stores, which moves with every change. A store need not write
+    // a record whose stamp has not moved since it was read or written.
+    virtual std::optional<quint64> lastChange() const { return std::nullopt; }
+    // A stamp later than every one handed out before.
+    static quint64 nextChangeStamp();
 };
 
 // The aliases that nested records may name; each record class registers its
@@ -63,6 +72,8 @@ public:
     void writeUTF(const QString &text);
     void writeDate(const QDateTime &when) { m_stream << qint64(when.toMSecsSinceEpoch()); }
     void writeRecord(const Storable &record);
+    // Bytes of this encoding as they were read.
+    void writeBytes(const QByteArray &bytes) { m_stream.writeRawData(bytes.constData(), int(bytes.size())); }
 
     const QByteArray &bytes() const { return m_bytes; }
 
@@ -83,6 +94,8 @@ public:
     bool readBoolean() { return readByte() != 0; }
     double readDouble();
     QString readUTF();
+    // A text's UTF-8 bytes, undecoded; valid while the reader lives.
+    QByteArrayView readUTFBytes();
     QDateTime readDate();
     std::unique_ptr<Storable> readRecord();
 
@@ -98,11 +111,17 @@ public:
     }
 
     qint64 remaining() const { return m_bytes.size() - m_pos; }
+    qint64 position() const { return m_pos; }
+    // A copy of the bytes read between two positions; it outlives the reader.
+    QByteArray bytesRead(qint64 from, qint64 to) const { return QByteArray(m_bytes.constData() + from, to - from); }
     bool atEnd() const { return remaining() == 0; }
     // Fails unless `count` items of at least `minBytesEach` bytes can follow.
     void requireCount(qint64 count, qint64 minBytesEach = 1) const;
 
     static std::unique_ptr<Storable> unwrap(const QByteArray &envelope);
+    // The alias an envelope names, without reading its body; a null text when
+    // the bytes do not start with one.
+    static QString aliasOf(const QByteArray &envelope);
 
 private:
     void need(qint64 n) const;

@@ -27,6 +27,11 @@ public:
     DestructionPolicy destructionPolicy() const { return m_destructionPolicy; }
     void setDestructionPolicy(DestructionPolicy policy) { m_destructionPolicy = policy; }
 
+    // Whether the screen's picture slides out when another replaces or covers
+    // it; a busy screen leaves at once, with no picture taken of it.
+    bool slidesOut() const { return m_slidesOut; }
+    void setSlidesOut(bool on) { m_slidesOut = on; }
+
     QString currentState() const { return m_currentState; }
     void setCurrentState(const QString &state);
 
@@ -54,6 +59,7 @@ private:
     QVariantMap m_data;
     QString m_currentState;
     DestructionPolicy m_destructionPolicy = DestructionPolicy::Auto;
+    bool m_slidesOut = true;
     bool m_initialized = false;
     bool m_creationComplete = false;
     bool m_onStage = false;

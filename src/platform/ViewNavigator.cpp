@@ -49,16 +49,11 @@ void ViewNavigator::uncover(Entry &entry)
     entry.view->markAdded();
 }
 
-QPixmap ViewNavigator::grabBefore()
-{
-    return m_animated && !m_stack.empty() && isVisible() ? grab() : QPixmap();
-}
-
 void ViewNavigator::pushView(ViewFactory factory, const QVariantMap &data, int popBefore)
 {
     for (; popBefore > 0; --popBefore)
         dropTopView();
-    const QPixmap before = m_runBefore.value_or(grabBefore());
+    const QPixmap before = m_runBefore.value_or(outgoingPicture());
     m_runBefore.reset();
     if (!m_stack.empty())
         cover(m_stack.back());
@@ -81,7 +76,7 @@ void ViewNavigator::dropTopView()
     if (m_stack.empty())
         return;
     if (!m_runBefore)
-        m_runBefore = grabBefore();
+        m_runBefore = outgoingPicture();
     discard(m_stack.back());
     m_stack.pop_back();
 }
@@ -101,7 +96,7 @@ void ViewNavigator::popToFirstView()
 {
     if (m_stack.size() <= 1)
         return;
-    const QPixmap before = m_animated && isVisible() ? grab() : QPixmap();
+    const QPixmap before = outgoingPicture();
     while (m_stack.size() > 1) {
         discard(m_stack.back());
         m_stack.pop_back();
@@ -114,7 +109,7 @@ void ViewNavigator::replaceView(ViewFactory factory, const QVariantMap &data)
 {
     if (m_stack.empty())
         return pushView(std::move(factory), data);
-    const QPixmap before = m_animated && isVisible() ? grab() : QPixmap();
+    const QPixmap before = outgoingPicture();
     discard(m_stack.back());
     m_stack.back() = Entry{std::move(factory), data, nullptr};
     uncover(m_stack.back());
@@ -133,6 +128,12 @@ bool ViewNavigator::handleBackKey()
         return false;
     popView();
     return true;
+}
+
+QPixmap ViewNavigator::outgoingPicture()
+{
+    const View *leaving = activeView();
+    return m_animated && leaving && leaving->slidesOut() && isVisible() ? grab() : QPixmap();
 }
 
 void ViewNavigator::beginTransition(const QPixmap &before, bool forward)

@@ -64,8 +64,9 @@ private:
     void cover(Entry &entry);
     void uncover(Entry &entry);
     void discard(Entry &entry);
+    // The picture of the screen that leaves, for the slide; null for no slide.
+    QPixmap outgoingPicture();
     void beginTransition(const QPixmap &before, bool forward);
-    QPixmap grabBefore();
 
     Clock &m_clock;
     std::vector<Entry> m_stack;

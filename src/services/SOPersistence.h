@@ -3,8 +3,8 @@
 #include "platform/Record.h"
 
 #include <QHash>
-#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class LocalStore;
@@ -15,8 +15,8 @@ class LocalStore;
 //
 // Nothing here throws on bad stored data. A store that cannot be opened
 // leaves the objects in memory only (save() gives false); a record that cannot
-// be read is moved aside to "<key>.corrupt", so no later save overwrites the
-// only copy of the bytes, and the key reads as empty.
+// be read is moved aside under a key of its own (see setAsideKeys()), so no
+// later save overwrites a copy of the bytes, and the key reads as empty.
 class SOPersistence
 {
 public:
@@ -37,33 +37,46 @@ public:
     // null when there is none or its record could not be read.
     std::shared_ptr<Storable> getProperty(const QString &key);
     // The value as a T, or null. A stored record of another type counts as
-    // unreadable and is moved aside like one.
+    // unreadable and is moved aside like one, before its body is read: its
+    // reader may need the very value asked for here.
     template <class T>
     std::shared_ptr<T> getPropertyAs(const QString &key)
     {
-        const std::shared_ptr<Storable> value = getProperty(key);
-        auto typed = std::dynamic_pointer_cast<T>(value);
-        if (value && !typed && m_readFromStore.contains(key))
-            setAside(key, QStringLiteral("it holds a record of another type"));
-        return typed;
+        static const QString alias = T().recordAlias();
+        return std::dynamic_pointer_cast<T>(read(key, alias));
     }
+    // Leaves a copy of the stored bytes of the key aside, as for an
+    // unreadable record, while the value read from them stays in use.
+    void keepCopyAside(const QString &key, const QString &reason);
 
     void clear();
-    // Writes every live object and flushes in one transaction. False, with
-    // nothing written, when the store is not open, a record cannot be
-    // written, or the flush fails.
+    // Writes every live object that changed and flushes in one transaction;
+    // with no change nothing is written. False, with nothing written, when
+    // the store is not open, a record cannot be written, or the flush fails.
     bool save();
 
-    static QString corruptKey(const QString &key) { return key + QStringLiteral(".corrupt"); }
+    // At most this many copies of one key are kept aside; a new one drops the oldest.
+    static constexpr int MAX_SET_ASIDE = 5;
+    // The first copy of a key is kept as "<key>.corrupt", later ones as
+    // "<key>.corrupt.2", "<key>.corrupt.3" and so on.
+    static QString corruptKey(const QString &key, int incident = 1);
+    // The keys of the copies of a key that the store holds, oldest first.
+    QStringList setAsideKeys(const QString &key) const;
 
 private:
     bool ensureOpen();
+    // The value under the key; with an alias, a stored record naming another
+    // one is set aside unread.
+    std::shared_ptr<Storable> read(const QString &key, const QString &alias = QString());
     void setAside(const QString &key, const QString &reason);
+    void copyAside(const QString &key, const QString &reason);
+    void noteStored(const QString &key, const Storable &value);
+    bool unchanged(const QString &key, const Storable &value) const;
 
     QString m_name;
     std::unique_ptr<LocalStore> m_store;
     bool m_openTried = false;
     QHash<QString, std::shared_ptr<Storable>> m_live;
-    // Keys whose live object was read from the device, not put by the program.
-    QSet<QString> m_readFromStore;
+    // The change stamp each live object had when it was last read or written.
+    QHash<QString, quint64> m_storedAt;
 };

@@ -1,6 +1,6 @@
 #include "views/GameView.h"
 
-#include "views/ScreenLayout.h"
+#include "platform/EventDispatcher.h"
 #include "views/board/IGridDisplay.h"
 #include "views/board/ZaviruDorIroz3O.h"
 #include "platform/UiScale.h"
@@ -151,9 +151,11 @@ GameView::GameView(QWidget *parent)
     });
 
     connect(m_deselect, &QPushButton::clicked, this,
-            [this] { sendOnBoard(IGridDisplay::DESELECT_ACTIVE_TILE_REQUEST); });
+            EventDispatcher::guardedSlot("deselect",
+                                         [this] { sendOnBoard(IGridDisplay::DESELECT_ACTIVE_TILE_REQUEST); }));
     connect(m_deselect, &DeselectButton::doubleClicked, this,
-            [this] { sendOnBoard(IGridDisplay::DESELECT_ALL_TILES_REQUEST); });
+            EventDispatcher::guardedSlot("deselectAll",
+                                         [this] { sendOnBoard(IGridDisplay::DESELECT_ALL_TILES_REQUEST); }));
 
     setLevel(1);
     setScore(0);

@@ -15,6 +15,7 @@ LoadingView::LoadingView(QWidget *parent) : View(parent), m_busy(new BusyIndicat
     setWindowTitle(QStringLiteral("SaveDefaultDataView"));
     setAutoFillBackground(false);
     setCurrentState(LOADING_STATE);
+    setSlidesOut(false);
     connect(this, &View::currentStateChanged, this,
             [this](const QString &state) { m_busy->setVisible(state == LOADING_STATE); });
     connect(this, &View::creationComplete, this, [] {
@@ -26,6 +27,17 @@ LoadingView::LoadingView(QWidget *parent) : View(parent), m_busy(new BusyIndicat
         e.preventDefault();
         e.stopImmediatePropagation();
     }, 1000);
+    // The picture is held only while the screen shows: it is the largest
+    // picture of the game, and copied again in a moment.
+    connect(this, &View::addedToStage, this, &LoadingView::loadBackground);
+    connect(this, &View::removedFromStage, this, [this] { m_background = QImage(); });
+    loadBackground();
+}
+
+void LoadingView::loadBackground()
+{
+    if (!m_background.isNull())
+        return;
     const QString picture = EmbeddedImages::SPLASH_SCREEN_IMAGE_CLASS.isEmpty()
                                 ? QStringLiteral("splash_1024x768")
                                 : EmbeddedImages::SPLASH_SCREEN_IMAGE_CLASS;

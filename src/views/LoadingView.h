@@ -23,6 +23,7 @@ protected:
 
 private:
     void placeIndicator();
+    void loadBackground();
 
     BusyIndicator *m_busy;
     QImage m_background;

@@ -1,13 +1,17 @@
 #include "views/ViewWithPresenter.h"
 
+#include "platform/EventDispatcher.h"
 #include "views_presenter/PresentationModelBase.h"
 
 ViewWithPresenter::ViewWithPresenter(QWidget *parent) : View(parent)
 {
-    connect(this, &View::initialize, this, [this] { initializeHandler(); });
-    connect(this, &View::creationComplete, this, [this] { creationCompleteHandler(); });
-    connect(this, &View::addedToStage, this, [this] { addedToStageHandler(); });
-    connect(this, &View::removedFromStage, this, [this] { removedFromStageHandler(); });
+    connect(this, &View::initialize, this, EventDispatcher::guardedSlot("initialize", [this] { initializeHandler(); }));
+    connect(this, &View::creationComplete, this,
+            EventDispatcher::guardedSlot("creationComplete", [this] { creationCompleteHandler(); }));
+    connect(this, &View::addedToStage, this,
+            EventDispatcher::guardedSlot("addedToStage", [this] { addedToStageHandler(); }));
+    connect(this, &View::removedFromStage, this,
+            EventDispatcher::guardedSlot("removedFromStage", [this] { removedFromStageHandler(); }));
 }
 
 QVariantMap ViewWithPresenter::payload(PresentationModelBase *presenter, const QVariant &data,

@@ -16,6 +16,7 @@
 #include "model/ScoreSet.h"
 #include "model/Settings.h"
 #include "platform/Analytics.h"
+#include "platform/EventDispatcher.h"
 #include "views/MainListsView.h"
 #include "views/components/HighScoreGroup.h"
 #include "views/components/ButtonNavBar.h"
@@ -61,7 +62,7 @@ void MainListsViewPresentationModel::refreshList()
     list->clear();
     const TermSetIdList &selected = profile().selectedTermSets();
     for (const auto &set : TermsetDataManager::getInstance().getVerifiedCachedTermSets()) {
-        auto *item = new QListWidgetItem(tr("%1  (%2 terms)").arg(set->name()).arg(set->entries().length()), list);
+        auto *item = new QListWidgetItem(tr("%1  (%2 terms)").arg(set->name()).arg(set->entryCount()), list);
         item->setData(Qt::UserRole, set->quizletID());
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(selected.contains(set->quizletID()) ? Qt::Checked : Qt::Unchecked);
@@ -122,14 +123,14 @@ void MainListsViewPresentationModel::play()
     if (m_gameStartPending)
         return;
     const auto sets = TermsetDataManager::getInstance().selectAndReturnTermsetsSet(profile().selectedTermSets().ids());
-    if (sets.isEmpty())
+    if (sets->isEmpty())
         return;
     m_gameStartPending = true;
     ProfileDataManager::instance().save();
     Analytics::instance().logEvent(Constants::ANALYTICS_GENERATE_NEW_GRID_EVENT);
     dispatch(ShowLoadingViewEvent());
     DelayedExecutionEvent delayed(DelayedExecutionEvent::EXECUTE_ON_TRANSITION_END,
-                                  std::make_shared<GameEvent>(GameEvent::START_GAME, sets, false));
+                                  std::make_shared<GameEvent>(GameEvent::START_GAME, *sets, false));
     dispatch(delayed);
 }
 
@@ -139,11 +140,12 @@ void MainListsViewPresentationModel::setupEventBindings()
     MainListsView *screen = view();
     if (!screen)
         return;
-    m_connections << connect(screen->termSetList(), &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+    m_connections << connect(screen->termSetList(), &QListWidget::itemChanged, this,
+                             EventDispatcher::guardedSlot("termSetTicked", [this](QListWidgetItem *item) {
         setSelected(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
-    });
+    }));
     m_connections << connect(screen->highScoreBar(), &HighScoreGroup::deleteClicked, this,
-                             [this] { handleDeleteButtonClick(); });
+                             EventDispatcher::guardedSlot("deleteSets", [this] { handleDeleteButtonClick(); }));
     EventDispatcher &bar = screen->navBar()->events();
     m_navBarListeners.listen(bar, ButtonNavBar::PLAY_CLICKED, [this](Event &) { play(); });
     m_navBarListeners.listen(bar, ButtonNavBar::SETTINGS_CLICKED, [this](Event &e) { handleSettingsButtonClick(e); });

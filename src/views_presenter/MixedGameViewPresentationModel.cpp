@@ -15,11 +15,12 @@
 #include "model/ScoreSet.h"
 #include "model/Settings.h"
 #include "model/TermEntry.h"
+#include "platform/EventDispatcher.h"
 #include "platform/View.h"
 #include "services/SoundManager.h"
-#include "views/GameView.h"
 #include "views/board/IGridDisplay.h"
 #include "views/components/DeselectButton.h"
+#include "views/GameView.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -58,9 +59,10 @@ void MixedGameViewPresentationModel::setupEventBindings()
     });
     m_listeners.listen(*controller, GameController::ROUND_OVER, [this](Event &) { handleRoundOver(); });
     m_connections << connect(controller, &GameController::totalScoreChanged, screen, &GameView::setScore);
-    m_connections << connect(screen->listsButton(), &QPushButton::pressed, this, [this] { handleListsButtonClick(); });
+    m_connections << connect(screen->listsButton(), &QPushButton::pressed, this,
+                             EventDispatcher::guardedSlot("lists", [this] { handleListsButtonClick(); }));
     m_connections << connect(screen->muteBox(), &QCheckBox::toggled, this,
-                             [this](bool muted) { handleMutechange(muted); });
+                             EventDispatcher::guardedSlot("mute", [this](bool muted) { handleMutechange(muted); }));
     screen->setScore(controller->totalScore());
 }
 

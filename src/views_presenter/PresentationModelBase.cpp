@@ -6,6 +6,7 @@
 #include "events/PopViewEvent.h"
 #include "model/Constants.h"
 #include "platform/Analytics.h"
+#include "platform/EventDispatcher.h"
 #include "platform/Injector.h"
 #include "platform/View.h"
 #include "platform/ViewNavigator.h"
@@ -30,10 +31,11 @@ void PresentationModelBase::activated(const QVariant &data)
     m_active = true;
     QObject::disconnect(m_transitionEnd);
     if (m_navigator) {
-        m_transitionEnd = connect(m_navigator, &ViewNavigator::transitionEnd, this, [this] {
+        m_transitionEnd = connect(m_navigator, &ViewNavigator::transitionEnd, this,
+                                  EventDispatcher::guardedSlot("transitionEnd", [this] {
             QObject::disconnect(m_transitionEnd);
             afterTransition();
-        });
+        }));
     }
     BecomeActive(data);
     setupEventBindings();
@@ -57,11 +59,12 @@ void PresentationModelBase::addStateChangeListener()
         return;
     QObject::disconnect(m_stateListener);
     m_stateListenerAdded = true;
-    m_stateListener = connect(m_viewObject, &View::stateChangeComplete, this, [this] {
+    m_stateListener = connect(m_viewObject, &View::stateChangeComplete, this,
+                              EventDispatcher::guardedSlot("stateChangeComplete", [this] {
         QObject::disconnect(m_stateListener);
         m_stateListenerAdded = false;
         stateReady();
-    });
+    }));
 }
 
 void PresentationModelBase::changeStateTo(const QString &state)

@@ -7,6 +7,7 @@
 #include "model/Constants.h"
 #include "model/PlayerProfile.h"
 #include "model/Settings.h"
+#include "platform/EventDispatcher.h"
 #include "views/QuickstartView_TQ.h"
 #include "views/events/QuickstartViewEvent.h"
 

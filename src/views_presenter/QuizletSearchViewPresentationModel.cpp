@@ -8,6 +8,7 @@
 #include "model/Constants.h"
 #include "model/QuizletTermSet.h"
 #include "platform/Analytics.h"
+#include "platform/EventDispatcher.h"
 #include "views/NoticePopup.h"
 #include "views/QuizletSearchView.h"
 #include "views/components/ButtonNavBar.h"
@@ -63,17 +64,18 @@ void QuizletSearchViewPresentationModel::setupEventBindings()
     QuizletSearchView *screen = view();
     if (!screen)
         return;
-    const auto start = [this] {
+    const auto start = EventDispatcher::guardedSlot("search", [this] {
         if (QuizletSearchView *s = view())
             search(s->searchField()->text());
-    };
+    });
     m_connections << connect(screen->searchButton(), &QPushButton::clicked, this, start);
     m_connections << connect(screen->searchField(), &QLineEdit::returnPressed, this, start);
     EventDispatcher &bar = screen->navBar()->events();
     m_navBarListeners.listen(bar, ButtonNavBar::SAVE_CLICKED, [this](Event &) { save(); });
     m_navBarListeners.listen(bar, ButtonNavBar::LISTS_CLICKED, [this](Event &) { dispatch(PopViewEvent()); });
     m_navBarListeners.listen(bar, ButtonNavBar::SETTINGS_CLICKED, [this](Event &e) { handleSettingsButtonClick(e); });
-    m_connections << connect(screen->resultList(), &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+    m_connections << connect(screen->resultList(), &QListWidget::itemChanged, this,
+                             EventDispatcher::guardedSlot("resultTicked", [this](QListWidgetItem *item) {
         const int row = view()->resultList()->row(item);
         if (!m_results || row < 0 || row >= m_results->size())
             return;
@@ -82,7 +84,7 @@ void QuizletSearchViewPresentationModel::setupEventBindings()
         if (item->checkState() == Qt::Checked)
             m_selection->append(set);
         view()->navBar()->setSaveEnabled(!m_selection->isEmpty());
-    });
+    }));
 }
 
 void QuizletSearchViewPresentationModel::removeEventBindings()

@@ -13,6 +13,7 @@
 #include "model/PlayerProfile.h"
 #include "model/ScoreSet.h"
 #include "model/TermEntry.h"
+#include "platform/EventDispatcher.h"
 #include "views/ReviewView.h"
 #include "views/components/ButtonNavBar.h"
 #include "views/board/ZaviruDorIroz3O.h"

@@ -8,6 +8,7 @@
 #include "model/Constants.h"
 #include "model/PlayerProfile.h"
 #include "model/Settings.h"
+#include "platform/LocalStore.h"
 #include "platform/ViewNavigator.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
@@ -350,6 +351,32 @@ private Q_SLOTS:
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 0);
         QVERIFY2(out.contains("screen at quit: QuickstartView_TQ"), qPrintable(out));
+    }
+
+    void whatThePlayerKeepsIsWrittenWhenTheWindowCloses()
+    {
+        // The second start counts itself in the profile; nothing but the quit
+        // writes that count (the default sets are installed at the first start only).
+        for (int run = 1; run <= 2; ++run) {
+            QProcess game;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            env.insert("HOME", m_profile->path());
+            env.insert("XDG_DATA_HOME", m_profile->path() + "/data");
+            env.insert("XDG_CONFIG_HOME", m_profile->path() + "/config");
+            game.setProcessEnvironment(env);
+            game.setProcessChannelMode(QProcess::MergedChannels);
+            game.start(QCoreApplication::applicationDirPath() + "/../tallow-rise", {"--close-after", "2500"});
+            QVERIFY(game.waitForFinished(30000));
+            QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(game.exitCode(), 0);
+        }
+        LocalStore::setDatabasePath(m_profile->path() + "/data/TallowRise/tallow-rise/stores.sqlite");
+        ProfileDataManager::resetForTests();
+        TermsetDataManager::resetForTests();
+        QCOMPARE(ProfileDataManager::instance().currentProfile().settings().applicationLaunchCount(), 2);
+        TermsetDataManager::getInstance().loadCachedTermSets();
+        QCOMPARE(TermsetDataManager::getInstance().cachedTermsetCount(), 10);
     }
 
 private:

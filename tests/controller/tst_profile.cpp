@@ -1,9 +1,11 @@
 #include "controller/ProfileDataManager.h"
 #include "model/HighScoreEntry.h"
+#include "model/QuizletTermSet.h"
 #include "platform/LocalStore.h"
 #include "support/RecordBytes.h"
 #include "support/TestSupport.h"
 
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -29,13 +31,45 @@ PlayerProfile &restart()
     return ProfileDataManager::instance().currentProfile();
 }
 
+// Makes a folder read-only for as long as it lives, for root as well (which
+// the permission bits do not stop) where the system lets it.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(QString path) : m_path(std::move(path))
+    {
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path});
+    }
+    ~ReadOnlyFolder()
+    {
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool holds() const
+    {
+        QFile probe(m_path + QStringLiteral("/probe"));
+        return !probe.open(QIODevice::WriteOnly);
+    }
+
+private:
+    QString m_path;
+};
+
 class CountingStorable : public Storable
 {
 public:
     QString recordAlias() const override { return QStringLiteral("CountingStorable"); }
-    void writeExternal(RecordWriter &out) const override { out.writeInt(value); }
+    void writeExternal(RecordWriter &out) const override
+    {
+        ++writes;
+        out.writeInt(value);
+    }
     void readExternal(RecordReader &in) override { value = in.readInt(); }
+    std::optional<quint64> lastChange() const override { return stamp; }
     qint32 value = 0;
+    std::optional<quint64> stamp;
+    mutable int writes = 0;
 };
 
 } // namespace
@@ -174,6 +208,14 @@ private Q_SLOTS:
         huge.replace(huge.size() - 8, 4, QByteArray::fromHex("7fffffff"));
         QTest::newRow("huge selection count") << huge;
         QTest::newRow("another record type") << RecordWriter::envelope(Settings());
+        // A term set's reader once asked for the profile while the profile
+        // was being read, and start-up recursed until the stack overflowed.
+        QTest::newRow("empty term set") << RecordWriter::envelope(QuizletTermSet());
+        auto header = std::make_shared<QuizletSetData>();
+        header->setId(3);
+        QuizletTermSet set(header);
+        set.addWord(QStringLiteral("go on"), QStringLiteral("continue"));
+        QTest::newRow("term set") << RecordWriter::envelope(set);
     }
     void unreadableProfileIsKeptAside()
     {
@@ -185,6 +227,53 @@ private Q_SLOTS:
         QVERIFY(ProfileDataManager::instance().save());
         QCOMPARE(onDevice(SOPersistence::corruptKey(profileKey)), stored);
         QCOMPARE(onDevice(profileKey), RecordWriter::envelope(profile));
+    }
+
+    void everyUnreadableRecordIsKeptAsideUnderAKeyOfItsOwn()
+    {
+        QStringList kept;
+        for (int incident = 1; incident <= SOPersistence::MAX_SET_ASIDE + 2; ++incident) {
+            const QByteArray stored = "damaged " + QByteArray::number(incident);
+            putOnDevice(profileKey, stored);
+            restart();
+            QVERIFY(ProfileDataManager::instance().save());
+            kept = ProfileDataManager::instance().persistence().setAsideKeys(profileKey);
+            QCOMPARE(onDevice(kept.last()), stored);
+        }
+        // The oldest copies go past the limit; every later one stays.
+        QCOMPARE(kept.size(), SOPersistence::MAX_SET_ASIDE);
+        for (int i = 0; i < kept.size(); ++i)
+            QCOMPARE(onDevice(kept[i]), "damaged " + QByteArray::number(i + 3));
+        QCOMPARE(kept.first(), SOPersistence::corruptKey(profileKey, 3));
+    }
+
+    void aStoreInAFolderThatCannotBeWrittenIsShownReadOnly()
+    {
+        ProfileDataManager::instance().currentProfile().setCoins(42);
+        QVERIFY(ProfileDataManager::instance().save());
+        ProfileDataManager::resetForTests();
+        const QString folder = QFileInfo(m_folder->databasePath()).absolutePath();
+        ReadOnlyFolder readOnly(folder);
+        if (!readOnly.holds())
+            QSKIP("this system cannot make a folder read-only for this user");
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("store VekProfile at .* is read-only"));
+        PlayerProfile &profile = ProfileDataManager::instance().currentProfile();
+        QCOMPARE(profile.coins(), 42);
+        profile.setCoins(43);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot (write|flush|commit)"));
+        QVERIFY(!ProfileDataManager::instance().save());
+    }
+
+    void aStoreThatCannotOpenSaysWhy()
+    {
+        QFile garbage(m_folder->databasePath());
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
+        garbage.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot open store VekProfile at .* : \\S+"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("store VekProfile is not available"));
+        QVERIFY(!ProfileDataManager::instance().load());
     }
 
     void aSummarySetIsNeverWritten()
@@ -212,6 +301,48 @@ private Q_SLOTS:
         QCOMPARE(&manager.currentProfile(), &profile);
         QCOMPARE(manager.currentProfile().coins(), 10);
         QVERIFY(!manager.save());
+    }
+
+    void aSaveWithoutChangeWritesNothing()
+    {
+        SOPersistence store(QStringLiteral("Other"));
+        auto value = std::make_shared<CountingStorable>();
+        value->stamp = Storable::nextChangeStamp();
+        store.setProperty(QStringLiteral("a"), value);
+        QVERIFY(store.save());
+        QVERIFY(store.save());
+        QCOMPARE(value->writes, 1);
+        value->value = 8;
+        value->stamp = Storable::nextChangeStamp();
+        QVERIFY(store.save());
+        QCOMPARE(value->writes, 2);
+
+        SOPersistence again(QStringLiteral("Other"));
+        const auto read = again.getPropertyAs<CountingStorable>(QStringLiteral("a"));
+        QCOMPARE(read->value, 8);
+        QVERIFY(again.save());
+        QCOMPARE(read->writes, 1); // it tracks no changes: always written
+        read->stamp = Storable::nextChangeStamp();
+        QVERIFY(again.save());
+        QVERIFY(again.save());
+        QCOMPARE(read->writes, 2);
+    }
+
+    void releasedBytesAreReadBackFromTheDatabase()
+    {
+        putOnDevice(QStringLiteral("a"), "first");
+        putOnDevice(QStringLiteral("b"), "second");
+        auto store = LocalStore::open(ProfileDataManager::STORE_NAME);
+        store->release(QStringLiteral("a"));
+        QCOMPARE(store->value(QStringLiteral("a")), QByteArray("first"));
+        QVERIFY(store->keys().contains(QStringLiteral("a")));
+        store->remove(QStringLiteral("a"));
+        QVERIFY(!store->value(QStringLiteral("a")));
+        store->release(QStringLiteral("b"));
+        store->setValue(QStringLiteral("b"), "third");
+        QVERIFY(store->flush());
+        QVERIFY(!onDevice(QStringLiteral("a")));
+        QCOMPARE(onDevice(QStringLiteral("b")), QByteArray("third"));
     }
 
     void persistenceHoldsLiveObjects()

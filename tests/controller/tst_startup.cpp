@@ -16,6 +16,8 @@
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
 #include "views/board/BitmapTextureCache.h"
+#include "views/board/Coin.h"
+#include "views/board/CoinPool.h"
 #include "views/LoadingView.h"
 #include "views/NoticePopup.h"
 #include "views/board/ZaviruDorIroz3O.h"
@@ -159,8 +161,23 @@ private Q_SLOTS:
         QCOMPARE(second.activeClass(), QStringLiteral("MainListsView"));
         const auto sets = TermsetDataManager::getInstance().getVerifiedCachedTermSets();
         QCOMPARE(sets.size(), 10);
-        // Reinstalled sets start again at the default rating.
-        QCOMPARE(ratingsOf(*sets.first()), QList<int>(25, 2));
+        // Reinstalled sets keep the ratings the profile already holds.
+        QList<int> kept(25, 2);
+        kept[0] = 3;
+        QCOMPARE(ratingsOf(*sets.first()), kept);
+        QCOMPARE(ratingsOf(*sets.last()), QList<int>(25, 2));
+    }
+
+    void aRandomCoinSkinFallsBackToTheDefault()
+    {
+        Wiring wiring;
+        Coin::coinTextureName.clear(); // as in a fresh process
+        ProfileDataManager::instance().currentProfile().settings().setCoin(QStringLiteral("random"));
+        wiring.context.injector().getInstance<LoadingController>().startLoading();
+        QVERIFY(BitmapTextureCache::instance().textureExists(QStringLiteral("coins.bone")));
+        Coin *coin = CoinPool::instance().getCoin(false, false);
+        QVERIFY(coin);
+        CoinPool::instance().returnCoin(coin);
     }
 
     void failedLoadingNamesTheFailureInsteadOfHanging()

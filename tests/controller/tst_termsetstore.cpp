@@ -1,9 +1,11 @@
 #include "controller/ProfileDataManager.h"
 #include "controller/TermsetDataManager.h"
+#include "model/TermEntry.h"
 #include "platform/LocalStore.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
+#include <functional>
 
 namespace {
 PlayerProfile &profile() { return ProfileDataManager::instance().currentProfile(); }
@@ -84,7 +86,6 @@ private Q_SLOTS:
     {
         QCOMPARE(TermsetDataManager::getInstance().cachedTermsetCount(), 0);
         QVERIFY(TermsetDataManager::getInstance().lastSelectedTermSetsList().isEmpty());
-        QVERIFY(TermsetDataManager::getInstance().isStoreWritable());
     }
 
     void savedSetsComeBackWithTheirRatings()
@@ -149,7 +150,7 @@ private Q_SLOTS:
         saveSet(20);
         saveSet(30);
         TermsetDataManager &store = TermsetDataManager::getInstance();
-        const auto selected = store.selectAndReturnTermsetsSet({30, 10, 99});
+        const auto selected = *store.selectAndReturnTermsetsSet({30, 10, 99});
         QCOMPARE(idsOf(selected), (QList<qint32>{30, 10}));
         QVERIFY(selected.at(0)->checked());
         QVERIFY(selected.at(1)->checked());
@@ -173,36 +174,30 @@ private Q_SLOTS:
                  (QList<qint32>{25, 300, 1000}));
     }
 
-    void setWithoutRatingsKeepsTheWholeStoreUntouched()
+    void setWithoutRatingsStartsWithFreshOnes()
     {
-        saveSet(1);
-        saveSet(2);
+        saveSet(1, 2)->entries().getEntry(0)->setScore(3);
+        saveSet(2, 3);
         saveBoth();
-        const QByteArray before = *storedBytes(TermsetDataManager::CACHED_TERMSETS);
 
         // The profile loses the ratings of set 2 (as after a profile that could not be read).
         profile().scoreSets().remove(2);
+        profile().settings().setDefaultWordRating(1);
         ProfileDataManager::instance().save();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("set 2 has no ratings.*trying to get non-existent score for QTS id2"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("saved set 2 has no ratings in the profile"));
         restart();
 
         TermsetDataManager &store = TermsetDataManager::getInstance();
-        QCOMPARE(store.cachedTermsetCount(), 0);
-        QVERIFY(!store.isStoreWritable());
-        // Sets installed in this run are playable but not stored.
-        saveSet(3);
-        QCOMPARE(store.cachedTermsetCount(), 1);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("left untouched in this run; nothing saved"));
-        saveBoth();
-        QCOMPARE(*storedBytes(TermsetDataManager::CACHED_TERMSETS), before);
-        QVERIFY(!storedBytes(SOPersistence::corruptKey(TermsetDataManager::CACHED_TERMSETS)));
+        QCOMPARE(idsOf(store.getVerifiedCachedTermSets()), (QList<qint32>{1, 2}));
+        QCOMPARE(store.cachedTermSets().getEntry(1)->quizletScores()->entryScores(), (QList<qint32>{3, 2}));
+        const auto fresh = store.cachedTermSets().getEntry(2)->quizletScores();
+        QCOMPARE(fresh->entryScores(), (QList<qint32>{1, 1, 1}));
+        QCOMPARE(profile().getScore(2), fresh);
 
-        // Once the profile has the ratings again, the saved sets are back.
-        profile().addScore(2, std::make_shared<QuizletScoreSet>(2, QList<qint32>{0, 0}));
-        ProfileDataManager::instance().save();
+        saveBoth();
         restart();
-        QCOMPARE(idsOf(TermsetDataManager::getInstance().getVerifiedCachedTermSets()), (QList<qint32>{1, 2}));
+        QCOMPARE(TermsetDataManager::getInstance().cachedTermSets().getEntry(1)->entries().getEntry(0)->score(), 3);
+        QCOMPARE(profile().getScore(2)->entryScores(), (QList<qint32>{1, 1, 1}));
     }
 
     void unreadableStoreIsKeptAside_data()
@@ -227,18 +222,18 @@ private Q_SLOTS:
         QCOMPARE(idsOf(TermsetDataManager::getInstance().getVerifiedCachedTermSets()), (QList<qint32>{4}));
     }
 
-    void damagedSetRecordKeepsTheStoreAside_data()
+    void damagedSetKeepsWhatCouldBeRead_data()
     {
         QTest::addColumn<int>("cutFromEnd");
         QTest::newRow("last entry cut short") << 3;
         QTest::newRow("one byte short") << 1;
     }
 
-    void damagedSetRecordKeepsTheStoreAside()
+    void damagedSetKeepsWhatCouldBeRead()
     {
         QFETCH(int, cutFromEnd);
-        saveSet(1);
-        saveSet(2, 3);
+        saveSet(1)->entries().getEntry(1)->setScore(3);
+        saveSet(2, 3)->entries().getEntry(0)->setScore(0);
         saveBoth();
         QByteArray bytes = *storedBytes(TermsetDataManager::CACHED_TERMSETS);
         // Shorten the last entry's body and every length around it alike, so
@@ -254,11 +249,99 @@ private Q_SLOTS:
         bytes.chop(cutFromEnd);
         putStoredBytes(TermsetDataManager::CACHED_TERMSETS, bytes);
 
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("record of set 2 is damaged"));
         restart();
-        QCOMPARE(TermsetDataManager::getInstance().cachedTermsetCount(), 0);
-        saveSet(5);
+        TermsetDataManager &store = TermsetDataManager::getInstance();
+        QCOMPARE(idsOf(store.getVerifiedCachedTermSets()), (QList<qint32>{1, 2}));
+        const auto untouched = store.cachedTermSets().getEntry(1);
+        QCOMPARE(untouched->entries().length(), 2);
+        QCOMPARE(untouched->entries().getEntry(1)->score(), 3);
+        const auto damaged = store.cachedTermSets().getEntry(2);
+        QCOMPARE(damaged->entries().length(), 2);
+        QCOMPARE(damaged->entries().getEntry(0)->score(), 0);
+        // The bytes as they were stay aside for good.
         saveBoth();
         QCOMPARE(*storedBytes(SOPersistence::corruptKey(TermsetDataManager::CACHED_TERMSETS)), bytes);
+    }
+
+    void lastSelectionIsTheListTheCallerHolds()
+    {
+        saveSet(10);
+        saveSet(20);
+        TermsetDataManager &store = TermsetDataManager::getInstance();
+        const auto selected = store.selectAndReturnTermsetsSet({10, 20});
+        selected->removeFirst();
+        QCOMPARE(&store.lastSelectedTermSetsList(), selected.get());
+        QCOMPARE(idsOf(store.lastSelectedTermSetsList()), (QList<qint32>{20}));
+        // A new selection is a new list; the old one is left as it was.
+        const auto next = store.selectAndReturnTermsetsSet({10});
+        QCOMPARE(idsOf(*selected), (QList<qint32>{20}));
+        QCOMPARE(&store.lastSelectedTermSetsList(), next.get());
+    }
+
+    void everyStoredChangeMovesTheStoresStamp()
+    {
+        const auto set = saveSet(6, 3);
+        saveSet(7);
+        saveBoth();
+        restart();
+        TermsetDataManager &store = TermsetDataManager::getInstance();
+        const auto stamp = [&store] { return *store.cachedTermSets().lastChange(); };
+        const auto read = store.cachedTermSets().getEntry(6);
+        const auto changes = QList<std::function<void()>>{
+            [&] { read->entries().getEntry(1)->setImage(QStringLiteral("file:///pictures/6/1.png")); },
+            [&] { read->entries().getEntry(2)->setDefinition(QStringLiteral("another hint")); },
+            [&] { read->addWord(QStringLiteral("new term"), QString()); },
+            [&] { read->set()->setDescription(QStringLiteral("new description")); },
+            [&] { store.removeFromCache(*store.cachedTermSets().getEntry(7)); },
+        };
+        for (const auto &change : changes) {
+            const quint64 before = stamp();
+            change();
+            QVERIFY(stamp() > before);
+        }
+        // Ratings and ticks live in the profile, not in this store.
+        const quint64 before = stamp();
+        read->entries().getEntry(0)->setScore(1);
+        read->setChecked(true);
+        QCOMPARE(stamp(), before);
+    }
+
+    void aStoreWrittenByAnEarlierBuildLoadsAndIsWrittenBackUnchanged()
+    {
+        QFile fixture(sourceDir() + QStringLiteral("/tests/fixtures/stores/cached_termsets.bin"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray earlier = fixture.readAll();
+        putStoredBytes(TermsetDataManager::CACHED_TERMSETS, earlier);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("saved set 42 has no ratings"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("saved set 7 has no ratings"));
+        restart();
+
+        TermsetDataManager &store = TermsetDataManager::getInstance();
+        QCOMPARE(idsOf(store.getVerifiedCachedTermSets()), (QList<qint32>{7, 42}));
+        const auto set = store.cachedTermSets().getEntry(42);
+        // Written back before any entry was used.
+        QCOMPARE(set->termCount(), 4);
+        set->noteChange();
+        store.saveCache();
+        QCOMPARE(*storedBytes(TermsetDataManager::CACHED_TERMSETS), earlier);
+
+        QCOMPARE(set->name(), QStringLiteral("Set 42"));
+        QCOMPARE(set->lang_definitions(), QStringLiteral("ja"));
+        QCOMPARE(set->entries().length(), 4);
+        QCOMPARE(set->entries().getEntry(0)->image(), TermEntry::NO_IMAGE);
+        QCOMPARE(set->entries().getEntry(1)->image(), QStringLiteral("https://pictures.example/42/1.png"));
+        const auto cafe = set->entries().getEntry(3);
+        QCOMPARE(cafe->term(), QString::fromUtf8("Café (au) lait, s'il vous plaît!"));
+        QCOMPARE(cafe->definition(), QString::fromUtf8("コーヒー ____ milk"));
+        QCOMPARE(cafe->gridTermSentence(), (QStringList{QString::fromUtf8("café"), "au", "lait", "s'il", "vous",
+                                                        QString::fromUtf8("plaît")}));
+        QCOMPARE(store.cachedTermSets().getEntry(7)->entries().getEntry(1)->term(), QStringLiteral("term 1 of 7"));
+
+        // Written again, the store holds the very same bytes.
+        set->noteChange();
+        store.saveCache();
+        QCOMPARE(*storedBytes(TermsetDataManager::CACHED_TERMSETS), earlier);
     }
 
     void pictureAddressChangesReachStorageWithTheNextFlush()

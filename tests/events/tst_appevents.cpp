@@ -77,6 +77,7 @@ private slots:
     void chainWithoutCallbackSendsNothing();
     void oneShotMappingsRunOnce();
     void failingHandlerLeavesTheOthers();
+    void failingSlotNeverReachesQt();
 
     void delayedEventGoesOutAfterTransitionAndDelay_data();
     void delayedEventGoesOutAfterTransitionAndDelay();
@@ -251,6 +252,23 @@ void TestAppEvents::failingHandlerLeavesTheOthers()
 
     QCOMPARE(g_log, QStringList({"first", "last"}));
     QCOMPARE(context.commandMap().detainedCount(), 0);
+}
+
+void TestAppEvents::failingSlotNeverReachesQt()
+{
+    QObject sender;
+    QStringList heard;
+    QObject::connect(&sender, &QObject::objectNameChanged, &sender,
+                     EventDispatcher::guardedSlot("rename", [](const QString &name) {
+                         throw std::logic_error(name.toStdString() + " cannot be shown");
+                     }));
+    // A slot that takes fewer arguments than the signal gives.
+    QObject::connect(&sender, &QObject::objectNameChanged, &sender,
+                     EventDispatcher::guardedSlot("count", [&heard] { heard << QStringLiteral("after"); }));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("handler of rename failed: set 7 cannot be shown"));
+    sender.setObjectName(QStringLiteral("set 7"));
+    QCOMPARE(heard, QStringList{QStringLiteral("after")});
 }
 
 void TestAppEvents::delayedEventGoesOutAfterTransitionAndDelay_data()

@@ -137,7 +137,10 @@ private Q_SLOTS:
         set.addWord(QStringLiteral("two"), QString());
         const auto third = set.addWord(QStringLiteral("three"), QString());
         QCOMPARE(first->score(), 0); // no list yet
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, first->setScore(3));
+        // A search result or preview: the write is ignored, never thrown at a widget.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("rating of term 0 ignored"));
+        first->setScore(3);
+        QCOMPARE(first->score(), 0);
 
         auto scores = std::make_shared<QuizletScoreSet>(1, QList<qint32>{3});
         set.setScores(scores);
@@ -146,7 +149,7 @@ private Q_SLOTS:
 
         int changes = 0;
         scores->addEventListener(ScoreSet::CHANGE, [&](Event &) { ++changes; });
-        QSignalSpy notified(third.get(), &TermEntry::scoreChanged);
+        QSignalSpy notified(&set, &TermSet::entryChanged);
         third->setScore(1);
         QCOMPARE(third->score(), 1);
         QCOMPARE(scores->entryScores(), (QList<qint32>{3, 0, 1}));
@@ -154,6 +157,7 @@ private Q_SLOTS:
         QCOMPARE(scores->red(), 1);
         QCOMPARE(changes, 1);
         QCOMPARE(notified.count(), 1);
+        QCOMPARE(notified.at(0).at(0).toInt(), 2);
     }
 
     void recordBody()

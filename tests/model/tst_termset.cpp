@@ -128,7 +128,7 @@ private Q_SLOTS:
         set.readExternal(in);
         QVERIFY(in.atEnd());
         QVERIFY(!set.isDamaged());
-        QVERIFY(!set.scoresMissing());
+        QVERIFY(set.takeScoresFromProfile());
         QCOMPARE(set.quizletID(), 7);
         QCOMPARE(set.name(), QStringLiteral("Verbs"));
         QCOMPARE(set.lang_terms(), QStringLiteral("en"));
@@ -147,15 +147,26 @@ private Q_SLOTS:
         QCOMPARE(again.bytes(), setBody());
     }
 
-    void missingRatingsAreReported()
+    void readingNeverReachesIntoTheProfile()
     {
         QuizletTermSet set;
         RecordReader in(setBody());
         set.readExternal(in);
         QVERIFY(!set.isDamaged());
-        QVERIFY(set.scoresMissing());
         QVERIFY(!set.scores());
         QCOMPARE(set.entries().length(), 2);
+        QCOMPARE(profile().scoreSets().length(), 0);
+    }
+
+    void missingRatingsStartFresh()
+    {
+        profile().settings().setDefaultWordRating(1);
+        QuizletTermSet set;
+        RecordReader in(setBody());
+        set.readExternal(in);
+        QVERIFY(!set.takeScoresFromProfile());
+        QCOMPARE(set.quizletScores()->entryScores(), (QList<qint32>{1, 1}));
+        QCOMPARE(profile().getScore(7), set.quizletScores());
     }
 
     void damagedSetRecordKeepsWhatWasRead_data()

@@ -1,5 +1,6 @@
 #include "platform/ViewNavigator.h"
 
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -51,6 +52,31 @@ private Q_SLOTS:
         QCOMPARE(g_log, (QStringList{"search removed", "details init", "details added", "details complete",
                                      "search destroyed"}));
         QCOMPARE(nav.activeView()->data().value("data").toInt(), 7);
+    }
+
+    void aScreenThatDoesNotSlideLeavesNoPicture_data()
+    {
+        QTest::addColumn<bool>("slides");
+        QTest::newRow("a screen") << true;
+        QTest::newRow("the busy screen") << false;
+    }
+    void aScreenThatDoesNotSlideLeavesNoPicture()
+    {
+        QFETCH(bool, slides);
+        Clock clock;
+        ViewNavigator nav(clock);
+        nav.resize(320, 200);
+        nav.show();
+        nav.pushView([slides] {
+            auto *view = new LoggingView(QStringLiteral("first"), View::DestructionPolicy::Never);
+            view->setSlidesOut(slides);
+            return view;
+        });
+        nav.pushView(make("next"));
+        QLabel *slide = nav.findChild<QLabel *>();
+        QVERIFY(slide);
+        QCOMPARE(slide->isVisible(), slides);
+        QCOMPARE(!slide->pixmap().isNull(), slides);
     }
 
     void keptViewComesBackWithoutInit()

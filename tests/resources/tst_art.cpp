@@ -1,9 +1,11 @@
+#include "assets/raster/RasterPicture.h"
 #include "assets/vector/VectorArt.h"
 #include "platform/SvgArtCache.h"
 #include "resources/Backgrounds.h"
 #include "resources/Coins.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -210,6 +212,44 @@ private Q_SLOTS:
         const QImage bonus = Coins::art(QStringLiteral("bonus")).toImage(256);
         const QColor a = bone.pixelColor(128, 124), b = bonus.pixelColor(128, 124);
         QVERIFY(std::abs(a.hue() - b.hue()) > 20 || std::abs(a.lightness() - b.lightness()) > 60);
+    }
+
+    void startUpPicturesAreEmbeddedAsTheirPixels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        for (const char *coin : {"coin_bone_clean_64x64", "coin_lucky_64x64", "coin_shadow_128x128",
+                                 "coin_glow_normal_128x128", "coin_glow_selected_128x128_error"})
+            QTest::newRow(coin) << QString::fromLatin1(coin) << QSize(256, 256);
+        QTest::newRow("dark blue background") << QStringLiteral("vector_bg_6") << QSize(128, 128);
+    }
+    void startUpPicturesAreEmbeddedAsTheirPixels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const QImage embedded =
+            RasterPicture::load(QStringLiteral("%1_%2x%3").arg(name).arg(size.width()).arg(size.height()));
+        QCOMPARE(embedded.size(), size);
+        QCOMPARE(embedded.format(), QImage::Format_ARGB32_Premultiplied);
+        // The same picture as drawing the art now.
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        VectorArt(name, size).render(painter, QRectF(QPointF(0, 0), size));
+        painter.end();
+        QCOMPARE(embedded, drawn);
+    }
+
+    void rasterFormatRoundTrips()
+    {
+        QImage picture(3, 2, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(qRgba(10, 20, 30, 40));
+        picture.setPixel(2, 1, qRgba(1, 2, 3, 255));
+        const QByteArray bytes = RasterPicture::encode(picture);
+        QCOMPARE(bytes.size(), RasterPicture::HEADER_BYTES + 3 * 2 * 4);
+        QVERIFY(bytes.startsWith("ARGB"));
+        QVERIFY(RasterPicture::load(QStringLiteral("no such picture")).isNull());
     }
 
     void unreadableArtDrawsNothing()

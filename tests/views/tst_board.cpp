@@ -380,6 +380,16 @@ private slots:
         QCOMPARE(layer->activeCount(), 0);
     }
 
+    void invalidatingRepaintsAllIntoTheSameBuffer()
+    {
+        m_board->renderFrame(16);
+        const uchar *buffer = m_board->sceneFrame().image().constBits();
+        m_board->sceneFrame().invalidate();
+        m_board->renderFrame(16);
+        QCOMPARE(m_board->sceneFrame().image().constBits(), buffer);
+        QCOMPARE(m_board->sceneFrame().lastRepaint(), QRegion(m_board->sceneFrame().image().rect()));
+    }
+
     void pictureShowsTheStacksWhereTheLayoutSays()
     {
         m_board->sceneFrame().invalidate();

@@ -67,6 +67,29 @@ private slots:
         stack->removeAllCoins();
     }
 
+    void onlyTheShadowOfACoveredCoinIsDrawn()
+    {
+        const auto stack = stackOf({QStringLiteral("go"), QStringLiteral("on"), QStringLiteral("up")});
+        const auto drawn = [&stack] {
+            QList<bool> shown;
+            for (const Coin *coin : stack->coins())
+                shown << (coin->bodyQuad()->isVisible() && coin->letterQuad()->isVisible()
+                          && coin->ringQuad()->isVisible());
+            return shown;
+        };
+        QCOMPARE(drawn(), (QList<bool>{false, false, true}));
+        QVERIFY(stack->coins().front()->shadowQuad()->isVisible());
+
+        // A fading top coin lets the next one show through.
+        stack->topCoin()->setAlpha(0.5);
+        stack->validateNow();
+        QCOMPARE(drawn(), (QList<bool>{false, true, true}));
+        stack->popTopCoin();
+        stack->validateNow();
+        QCOMPARE(drawn(), (QList<bool>{false, true}));
+        stack->removeAllCoins();
+    }
+
     void emptyCellHasNoCoins()
     {
         const auto stack = stackOf({});

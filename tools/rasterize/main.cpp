@@ -1,9 +1,12 @@
-// Draws vector art into PNG pictures at build time, so that start-up decodes
-// small pictures instead of laying out SVG. Each argument is
-//   <input.svg>=<output.png>:<width>x<height>[:fill]
+// Draws vector art into pictures at build time, so that start-up copies raw
+// pixels instead of laying out SVG or decoding PNG. Each argument is
+//   <input.svg>=<output.argb>:<width>x<height>[:fill]
 // "fill" keeps the art's aspect and crops it to cover the picture (the splash);
 // otherwise the art is stretched onto the picture, as the game draws it.
+#include "assets/raster/RasterPicture.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -40,7 +43,8 @@ bool rasterize(const QString &spec)
     renderer.render(&painter, area);
     painter.end();
     QDir().mkpath(QFileInfo(target[0]).absolutePath());
-    return image.save(target[0], "PNG");
+    QFile out(target[0]);
+    return out.open(QIODevice::WriteOnly) && out.write(RasterPicture::encode(image)) >= 0;
 }
 
 } // namespace

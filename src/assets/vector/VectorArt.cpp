@@ -1,5 +1,7 @@
 #include "assets/vector/VectorArt.h"
 
+#include "assets/raster/RasterPicture.h"
+
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -30,12 +32,10 @@ bool VectorArt::render(QPainter &painter, const QRectF &target) const
 QImage VectorArt::toImage(QSize size) const
 {
     // Sizes that start-up needs are drawn at build time.
-    const QString drawn = QStringLiteral(":/raster/%1_%2x%3.png").arg(m_name).arg(size.width()).arg(size.height());
-    if (QFile::exists(drawn)) {
-        QImage picture(drawn);
-        if (!picture.isNull())
-            return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
+    const QImage drawn =
+        RasterPicture::load(QStringLiteral("%1_%2x%3").arg(m_name).arg(size.width()).arg(size.height()));
+    if (!drawn.isNull())
+        return drawn;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

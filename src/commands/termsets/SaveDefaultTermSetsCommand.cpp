@@ -48,7 +48,7 @@ QList<std::shared_ptr<QuizletTermSet>> SaveDefaultTermSetsCommand::readDefaultSe
         QString text = QString::fromUtf8(file.readAll());
         text.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
         const QJsonDocument json = QJsonDocument::fromJson(text.toUtf8());
-        if (auto set = QuizletDataLoader::processJSONQTS(json.array()))
+        if (auto set = QuizletDataLoader::setFromJSON(json.array()))
             sets << set;
         else
             qCWarning(lcDefaultSets).noquote() << "unreadable default set" << path;
@@ -58,14 +58,13 @@ QList<std::shared_ptr<QuizletTermSet>> SaveDefaultTermSetsCommand::readDefaultSe
 
 void SaveDefaultTermSetsCommand::executeChained()
 {
-    PlayerProfile &profile = ProfileDataManager::instance().currentProfile();
     TermsetDataManager &store = TermsetDataManager::getInstance();
     for (const auto &set : readDefaultSets(m_controller->getCurrentDefaulDataClass())) {
         if (set->entries().length() <= Quizlet::MIN_TERMS_COUNT)
             continue;
-        set->initializeScores();
         set->setChecked(false);
-        profile.addScore(set->quizletID(), set->quizletScores());
+        // The player's ratings of a set installed before stay.
+        set->takeScoresFromProfile();
         store.cacheTermSet(set);
     }
     ProfileDataManager::instance().save();

@@ -16,7 +16,7 @@ public:
     void inject(Injector &injector);
 
     // The sets of a default-data class ("DefaultData_TallowRise_PhrasalVerbs_…"),
-    // each with fresh ratings in the profile.
+    // without ratings; the profile is not touched.
     static QList<std::shared_ptr<QuizletTermSet>> readDefaultSets(const QString &dataClass);
 
 protected:

@@ -5,12 +5,13 @@
 const QImage &SceneFrame::render(const BoardScene &scene, qreal devicePixelRatio)
 {
     const QSize size = scene.viewSize() * devicePixelRatio;
-    const bool fresh = m_image.size() != size;
-    if (fresh) {
+    if (m_image.size() != size || m_image.devicePixelRatio() != devicePixelRatio) {
         m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         m_image.setDevicePixelRatio(devicePixelRatio);
-        m_snapshot.clear();
+        m_repaintAll = true;
     }
+    const bool fresh = m_repaintAll;
+    m_repaintAll = false;
 
     const auto items = scene.drawList();
     QHash<quint64, Drawn> now;

@@ -18,8 +18,13 @@ public:
 
     // The area repainted by the last render, in target pixels.
     const QRegion &lastRepaint() const { return m_lastRepaint; }
-    // Forgets what was drawn: the next render repaints everything.
-    void invalidate() { m_snapshot.clear(); m_image = QImage(); }
+    // Forgets what was drawn: the next render repaints everything, into the
+    // same buffer.
+    void invalidate()
+    {
+        m_snapshot.clear();
+        m_repaintAll = true;
+    }
 
 private:
     struct Drawn {
@@ -31,6 +36,7 @@ private:
         bool operator==(const Drawn &) const = default;
     };
     QImage m_image;
+    bool m_repaintAll = true;
     QHash<quint64, Drawn> m_snapshot;
     QRegion m_lastRepaint;
 };

@@ -26,15 +26,11 @@ SceneTexturePtr BitmapTextureCache::addTexture(const QString &key, const QImage 
 
 SceneTexturePtr BitmapTextureCache::addTexture(const QString &key, const VectorArt &art, qreal width, qreal height)
 {
+    // The art is stretched onto the square: what its size says is of no account.
+    Q_UNUSED(width);
+    Q_UNUSED(height);
     const int side = ZaviruDorIroz3O::TEXTURE_UPSAMPLE_SIZE;
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.scale(side / width, side / height);
-        art.render(painter, QRectF(0, 0, width, height));
-    }
-    return store(key, image);
+    return store(key, art.toImage(QSize(side, side)));
 }
 
 SceneTexturePtr BitmapTextureCache::getTextureByKey(const QString &key) const

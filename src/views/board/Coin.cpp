@@ -45,6 +45,14 @@ void Coin::setErrorHighlighted(bool on)
     }
 }
 
+void Coin::setBuried(bool on)
+{
+    if (on != m_buried) {
+        m_buried = on;
+        invalidate();
+    }
+}
+
 void Coin::setAlpha(qreal alpha)
 {
     if (alpha != m_alpha) {
@@ -128,6 +136,8 @@ void Coin::validateNow()
         m_ringQuad = makeQuad(*this, m_coinSize, HIGHLIGHT_Z_MODIFIER);
     }
     m_bodyQuad->setMaterial(m_bodyMaterial);
+    for (auto *quad : {m_bodyQuad.get(), m_letterQuad.get(), m_ringQuad.get()})
+        quad->setVisible(!m_buried);
 
     const bool showHidden = m_hiddenLetterMaterial && !m_selected
         && CoinLetterCache::settings().useLandscapeFirstLetterOnlyGameMode();

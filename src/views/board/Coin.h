@@ -47,6 +47,9 @@ public:
     void setLetter(const QString &text);
     int coinSize() const { return m_coinSize; }
     void setCoinSize(int size);
+    // A coin under an opaque coin of its stack: only its shadow is drawn.
+    bool buried() const { return m_buried; }
+    void setBuried(bool on);
 
     void updateCoinMaterial();
     void disposeLetterMaterial();
@@ -69,6 +72,7 @@ private:
     bool m_shadow = false;
     bool m_selected = false;
     bool m_errorHighlighted = false;
+    bool m_buried = false;
     QString m_letter = NO_LETTER;
     int m_coinSize = 64;
     qreal m_alpha = 1;

@@ -86,17 +86,28 @@ void CoinStack::removeAllCoins()
 
 void CoinStack::validateNow()
 {
-    m_invalid = false;
     if (m_rebuild) {
         m_rebuild = false;
         removeAllCoins();
         buildCoins();
     }
+    buryCoveredCoins();
+    m_invalid = false;
     for (Coin *coin : m_coins) {
         if (coin->invalid()) {
             coin->setCoinSize(m_coinSize);
             coin->validateNow();
         }
+    }
+}
+
+// Every coin under an opaque one is hidden by it: it is left out of the frame.
+void CoinStack::buryCoveredCoins()
+{
+    bool covered = false;
+    for (auto it = m_coins.rbegin(); it != m_coins.rend(); ++it) {
+        (*it)->setBuried(covered);
+        covered = covered || (*it)->alpha() >= 1;
     }
 }
 

@@ -60,6 +60,7 @@ public:
 
 private:
     void buildCoins();
+    void buryCoveredCoins();
 
     QPoint m_coords;
     int m_x;
