@@ -5,6 +5,7 @@
 #include "views/board/ZaviruDorIroz3O.h"
 #include "platform/UiScale.h"
 #include "views/components/BoardScore.h"
+#include "views/ScreenLayout.h"
 #include "views/components/DeselectButton.h"
 #include "views/components/HeartStack.h"
 #include "views/components/StageCompleteOverlayMixed.h"

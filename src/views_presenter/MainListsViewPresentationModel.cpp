@@ -78,7 +78,7 @@ void MainListsViewPresentationModel::populateHighScoreBar()
         return;
     PlayerProfile &p = profile();
     auto summary = std::make_shared<ScoreSet>();
-    for (const auto &set : TermsetDataManager::getInstance().selectAndReturnTermsetsSet(p.selectedTermSets().ids())) {
+    for (const auto &set : *TermsetDataManager::getInstance().selectAndReturnTermsetsSet(p.selectedTermSets().ids())) {
         if (set->scores())
             summary->addTotals(*set->scores());
     }
@@ -97,7 +97,10 @@ void MainListsViewPresentationModel::handleDeleteButtonClick()
         return;
     const std::shared_ptr<ScoreSet> &shown = screen->highScoreBar()->scores();
     TermsetDataManager &store = TermsetDataManager::getInstance();
-    for (const auto &set : store.selectAndReturnTermsetsSet(profile().selectedTermSets().ids())) {
+    // A copy: removing a set from the store edits the selection list.
+    const QList<std::shared_ptr<QuizletTermSet>> doomed =
+        *store.selectAndReturnTermsetsSet(profile().selectedTermSets().ids());
+    for (const auto &set : doomed) {
         if (shown && set->scores())
             shown->substractTotals(*set->scores());
         store.removeFromCache(*set);
