@@ -75,6 +75,7 @@ VectorArt VectorArt::green_star() { return {QStringLiteral("green_star"), QSize(
 VectorArt VectorArt::star() { return {QStringLiteral("star"), QSize(64, 64)}; }
 VectorArt VectorArt::star_landscape() { return {QStringLiteral("star_landscape"), QSize(99, 96)}; }
 VectorArt VectorArt::heart() { return {QStringLiteral("heart"), QSize(64, 64)}; }
+VectorArt VectorArt::deselect_icon() { return {QStringLiteral("deselect_icon"), QSize(64, 64)}; }
 VectorArt VectorArt::progressbar_full() { return {QStringLiteral("progressbar_full"), QSize(320, 19)}; }
 VectorArt VectorArt::progressbar_empty() { return {QStringLiteral("progressbar_empty"), QSize(320, 19)}; }
 VectorArt VectorArt::progressbar_warning() { return {QStringLiteral("progressbar_warning"), QSize(320, 19)}; }

@@ -54,6 +54,7 @@ public:
     static VectorArt star();
     static VectorArt star_landscape();
     static VectorArt heart();
+    static VectorArt deselect_icon();
     static VectorArt progressbar_full();
     static VectorArt progressbar_empty();
     static VectorArt progressbar_warning();
