@@ -401,8 +401,10 @@ void ZaviruDorIroz3O::drawScene(QPainter &painter)
 
 void ZaviruDorIroz3O::onEnterFrame(QPainter &painter, qint64 elapsedMs)
 {
-    if (!m_isGameViewActive)
+    if (!m_isGameViewActive) {
+        drawWaitingBackground(painter);
         return;
+    }
     drawScene(painter);
     for (const auto &stack : m_coinstacks) {
         if (stack->invalid())
@@ -410,6 +412,15 @@ void ZaviruDorIroz3O::onEnterFrame(QPainter &painter, qint64 elapsedMs)
     }
     m_particles.nextFrame(elapsedMs);
     m_particles.paint(painter);
+}
+
+// Until a round's board is handed over, the component shows the last
+// background alone rather than a black frame between two screens.
+void ZaviruDorIroz3O::drawWaitingBackground(QPainter &painter)
+{
+    if (!s_backgroundMaterial || !s_backgroundMaterial->texture() || s_backgroundMaterial->texture()->image().isNull())
+        return;
+    painter.drawImage(QRectF(rect()), s_backgroundMaterial->texture()->image());
 }
 
 QImage ZaviruDorIroz3O::renderFrame(qint64 elapsedMs)

@@ -187,6 +187,7 @@ private:
                    const QString &completeType, bool strict);
     void scheduleFrames();
     void drawScene(QPainter &painter);
+    void drawWaitingBackground(QPainter &painter);
 
     DevedaHexGridStack *m_data = nullptr;
     ScopedListener m_cellPopped;
