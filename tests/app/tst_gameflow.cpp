@@ -18,6 +18,7 @@
 #include "events/PopViewEvent.h"
 #include "views/GameView.h"
 #include "views/HelpPagePopup_TQ.h"
+#include "views/popups/AllWordsCompletedPopup.h"
 #include "views/MainListsView.h"
 #include "views/ReviewView.h"
 #include "views/board/CoinStack.h"
@@ -619,6 +620,31 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(game.modelClass(), QStringLiteral("MixedGameViewPresentationModel"));
         QVERIFY(!screen->grpLevel()->isVisible());
+    }
+
+    // The notice is made once per screen, covers the window and stops
+    // nothing: the round's clock runs on behind it.
+    void theAllWordsNoticeLetsTheRoundRunOn()
+    {
+        Game game(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
+        game.selectSetsAndPlay(2);
+        QVERIFY(game.reachPlayPhase());
+        auto *screen = game.screen<GameView>();
+        screen->showAllWordsCompletedPopup();
+        QPointer<AllWordsCompletedPopup> notice = screen->allWordsCompletedPopup();
+        QVERIFY(notice && notice->isOpen());
+        QCOMPARE(notice->size(), game.app().size());
+        game.shoot(QStringLiteral("all-words-notice"));
+        auto *timed = qobject_cast<TimedPlusLivesMode *>(game.controller().mode());
+        const double before = timed->timeRemaining;
+        game.frames(1000);
+        QVERIFY(game.controller().running());
+        QVERIFY(timed->timeRemaining < before - 0.5);
+        QTest::mouseClick(notice->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+        QVERIFY(!notice->isOpen());
+        screen->showAllWordsCompletedPopup();
+        QCOMPARE(screen->allWordsCompletedPopup(), notice.data());
+        QVERIFY(notice->isOpen());
     }
 
     // Leaving while the banner shows: the fade's end finds no screen to
