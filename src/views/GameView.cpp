@@ -324,12 +324,14 @@ void GameView::setLevel(int level)
 
 void GameView::setLives(int lives)
 {
-    m_grpHearts->setVisible(lives >= 0);
-    if (lives < 0)
+    // A Timed_plus_Lives run that ends on lives shows the stack down to none.
+    const bool shown = lives >= 0 || currentState() == TIMED_PLUS_LIVES_STATE;
+    m_grpHearts->setVisible(shown);
+    if (!shown)
         return;
     // The hearts are made the first time a round has lives.
     m_grpHearts->setHeartClz(VectorArt::heart());
-    m_grpHearts->setCount(lives);
+    m_grpHearts->setCount(std::max(lives, 0));
     // The stack never shrinks, so a leaving heart is not cut off as it goes.
     m_mostLives = std::max(m_mostLives, lives);
     layoutControls();
@@ -491,7 +493,7 @@ void GameView::stateEntered(const QString &state)
     if (QLabel *goal = m_grpLevel->findChild<QLabel *>(QStringLiteral("lblLevelGoal")))
         goal->setText(state == LEVEL_STATE ? tr("Find every term before the time runs out.")
                                            : tr("Reach the target score."));
-    if (state == MIXED_STATE) {
+    if (state == MIXED_STATE || state == MIXED_LEVEL_STATE) {
         m_grpHearts->hide();
         m_barTimer->hide();
     }

@@ -85,7 +85,8 @@ public:
     // Shown after the score in Train; a negative target hides it.
     void setTargetScore(int target);
     void setLevel(int level);
-    // A negative count hides the hearts (Train).
+    // A negative count hides the hearts (Train); in Timed_plus_Lives it
+    // shows an empty stack, as a run ended on lives.
     void setLives(int lives);
     // Seconds left of the round's time; a negative value hides the timer.
     // The bar warns in the last seconds, while the warning tick sounds.
