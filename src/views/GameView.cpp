@@ -110,8 +110,13 @@ GameView::GameView(QWidget *parent)
 GameView::~GameView()
 {
     m_boardCalls.reset();
-    if (m_helpPagePopup && m_helpPagePopup->parent() == this)
-        m_helpPagePopup->close();
+    disconnect(m_helpClose);
+    // The pop-ups cover the application window, so they are its children;
+    // the ones this screen made go with it.
+    if (m_ownsHelpPagePopup && m_helpPagePopup)
+        m_helpPagePopup->deleteLater();
+    if (m_allWordsCompletedPopup)
+        m_allWordsCompletedPopup->deleteLater();
     // The board component belongs to the application for the whole process.
     // A later round's screen may have taken the component over already.
     if (m_board && m_board->parentWidget() == this) {
@@ -437,9 +442,12 @@ void GameView::showHelpPagePopup()
     QWidget *owner = app ? static_cast<QWidget *>(app) : window();
     // The shared pop-up of the other screens when there is one; otherwise one
     // that lives and goes with this screen.
-    if (!m_helpPagePopup)
-        m_helpPagePopup = app && app->currentHelpPopupInstance ? app->currentHelpPopupInstance.data()
-                                                               : new HelpPagePopup_TQ(owner);
+    if (!m_helpPagePopup && app && app->currentHelpPopupInstance) {
+        m_helpPagePopup = app->currentHelpPopupInstance;
+    } else if (!m_helpPagePopup) {
+        m_helpPagePopup = new HelpPagePopup_TQ(owner);
+        m_ownsHelpPagePopup = true;
+    }
     if (app)
         app->currentHelpPopupInstance = m_helpPagePopup;
     GameController *controller = roundController();

@@ -221,6 +221,7 @@ private:
 
     QPointer<AllWordsCompletedPopup> m_allWordsCompletedPopup;
     QPointer<HelpPagePopup_TQ> m_helpPagePopup;
+    bool m_ownsHelpPagePopup = false;
     bool m_helpPausedTheRound = false;
     QMetaObject::Connection m_helpClose;
 

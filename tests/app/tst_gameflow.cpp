@@ -592,6 +592,13 @@ private Q_SLOTS:
         QVERIFY(game.controller().running());
         QCOMPARE(game.activeClass(), QStringLiteral("GameView"));
         game.shoot(QStringLiteral("help-closed"));
+
+        // The pop-up this screen made goes with the screen.
+        QPointer<HelpPagePopup_TQ> own = screen->helpPagePopup();
+        QTest::keyClick(&game.app(), Qt::Key_Escape);
+        game.frames(600);
+        QCOMPARE(game.activeClass(), QStringLiteral("MainListsView"));
+        QTRY_VERIFY(!own);
     }
 
     // The intro turns into play at the end of the banner's fade, once the
