@@ -183,7 +183,6 @@ void GameView::buildHintBox()
     m_termEntryImageGroup->hide();
     m_termEntryImage = label(m_termEntryImageGroup, QStringLiteral("termEntryImage"));
     m_termEntryImage->setAlignment(Qt::AlignCenter);
-    m_termEntryImage->setScaledContents(false);
     (new QVBoxLayout(m_termEntryImageGroup))->addWidget(m_termEntryImage);
     m_lblHintText = new WordHintDescriptionLabel(m_grpHint);
     m_lblHintText->setObjectName(QStringLiteral("lblHintText"));

@@ -23,7 +23,6 @@ class HeartStack;
 class HelpPagePopup_TQ;
 class LuckyPointsLabel;
 class QLabel;
-class QVBoxLayout;
 class ScaleEffect;
 class StageCompleteOverlayMixed;
 class StarStrip;
