@@ -24,6 +24,7 @@
 
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QOpenGLWidget>
 #include <QUrlQuery>
 
 Q_LOGGING_CATEGORY(lcApp, "tallow.app")
@@ -53,6 +54,20 @@ VekAppMobile::VekAppMobile(QWidget *parent) : MobileGameApp(parent)
     initComponentSettings();
     initInjectionFramework();
     ActivityIndicator::instance().setHost(this);
+    composeThroughGpuFromTheStart();
+}
+
+// The board's GPU surface joins this window with the first round. A window
+// shown without one is made anew at that moment, which shows as black
+// frames between pressing Play and the level banner; a hidden GPU widget
+// from the start lets the window be composed through the GPU at once.
+void VekAppMobile::composeThroughGpuFromTheStart()
+{
+    if (!ZaviruDorIroz3O::useGpuSurface())
+        return;
+    auto *placeholder = new QOpenGLWidget(this);
+    placeholder->setObjectName(QStringLiteral("gpuComposition"));
+    placeholder->hide();
 }
 
 VekAppMobile::~VekAppMobile()

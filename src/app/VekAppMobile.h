@@ -90,6 +90,7 @@ private:
     void initComponentSettings();
     void initInjectionFramework();
     void applySilentSwitch();
+    void composeThroughGpuFromTheStart();
     bool isHelpPopupOpen() const;
 
     std::unique_ptr<RateBoxPromptPopup> m_ratePrompt;

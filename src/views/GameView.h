@@ -4,20 +4,25 @@
 
 #include "platform/Clock.h"
 #include "platform/FollowingCallGroup.h"
+#include "platform/skins/SkinnedButton.h"
+#include "platform/skins/SkinnedCheckBox.h"
+#include "views/components/WordHintDescriptionLabel.h"
+#include "views/components/nativetext/AutoScalingTextArea.h"
 
 #include <QPointer>
 #include <QSet>
+#include <array>
 #include <functional>
 #include <memory>
 
+class AllWordsCompletedPopup;
 class BoardScore;
 class DeselectButton;
 class FadeEffect;
 class HeartStack;
-class QCheckBox;
+class HelpPagePopup_TQ;
+class LuckyPointsLabel;
 class QLabel;
-class QPushButton;
-class QVBoxLayout;
 class ScaleEffect;
 class StageCompleteOverlayMixed;
 class StarStrip;
@@ -28,16 +33,19 @@ class TimerBar;
 // models of the round's phases are swapped on it. The navigator's back key
 // never pops it: the play phase's model decides what the key does.
 //
-// Above the board sits the heads-up display: the level, the score box, the
-// stars of the terms still to find, the hearts and the time bar (in
-// Timed_plus_Lives), the definition and the masked term, the deselect
-// button, the lists button and the mute box. The level banner and the
-// stage-complete overlay float over the board. The models fill these in; the
-// screen only shows them, and takes stars and hearts away once their
-// removal effects have played.
+// The application's board component lies beneath everything, over the whole
+// screen. The heads-up display keeps to the corners the hexagonal board
+// leaves free, the hint box lies under the coins, and the level banner, the
+// lucky points and the stage-complete overlay float over the board. The
+// models fill these in; the screen shows them, opens help, runs the deselect
+// button and takes stars and hearts away once their removal effects played.
 class GameView : public ViewWithPresenter
 {
     Q_OBJECT
+    Q_PROPERTY(bool termSetImageAvailable READ termSetImageAvailable WRITE setTermSetImageAvailable NOTIFY
+                   termSetImageAvailableChanged)
+    Q_PROPERTY(bool isAndroid READ isAndroid CONSTANT)
+    Q_PROPERTY(QString helpPageLinkName READ helpPageLinkName CONSTANT)
 public:
     // View states: the banner states of the intro and the play states.
     inline static const QString LEVEL_STATE = QStringLiteral("Level");
@@ -45,15 +53,29 @@ public:
     inline static const QString MIXED_STATE = QStringLiteral("Mixed");
     inline static const QString TIMED_PLUS_LIVES_STATE = QStringLiteral("Timed_plus_Lives");
 
+    QString helpPageLinkName() const { return QStringLiteral("Game"); }
+    static constexpr int IMAGE_MAX_WIDTH = 240;
+    static constexpr int IMAGE_PADDING_LEFT = 20;
+    static constexpr int LUCKY_POINTS_LABELS = 3;
+    static constexpr qint64 BANNER_FADE_MS = 600;
+    static constexpr qint64 LUCKY_POINTS_IN_MS = 350;
+    static constexpr qint64 LUCKY_POINTS_OUT_MS = 500;
+    static constexpr double TIME_WARNING_SECONDS = 5.3;
+
     explicit GameView(QWidget *parent = nullptr);
     ~GameView() override;
 
-    QVBoxLayout *content() const { return m_content; }
-
-    // Shows the shared board component on this screen; it goes back to the
-    // application object when the screen goes.
+    // Lays the shared board component beneath every other control; it goes
+    // back to the application object when the screen goes.
     void placeBoard(QWidget *board);
     QWidget *board() const { return m_board; }
+    QWidget *gridDeveda() const { return m_board; }
+
+    bool termSetImageAvailable() const { return m_termSetImageAvailable; }
+    void setTermSetImageAvailable(bool available);
+    bool isAndroid() const { return m_isAndroid; }
+    // The left indent of the hint texts beside the term's picture.
+    int getTotalHintFieldPaddingLeft() const;
 
     void setHint(const QString &definition, bool visible);
     bool isHintShown() const { return m_hintShown; }
@@ -63,18 +85,18 @@ public:
     // Shown after the score in Train; a negative target hides it.
     void setTargetScore(int target);
     void setLevel(int level);
-    // A negative count hides the hearts (Train).
+    // A negative count hides the hearts (Train); in Timed_plus_Lives it
+    // shows an empty stack, as a run ended on lives.
     void setLives(int lives);
     // Seconds left of the round's time; a negative value hides the timer.
     // The bar warns in the last seconds, while the warning tick sounds.
     void setTimeLeft(double seconds, int roundSeconds);
-    static constexpr double TIME_WARNING_SECONDS = 5.3;
     // A round starts with one star per term in both strips.
     void setStars(int count, int maxCount);
     // A term was found: one star less in both strips.
     void removeStar();
     void setBannerText(const QString &text);
-    // Fades the banner out, then calls `done`.
+    // Fades the banner out (fadeOutGroup on grpLevel), then calls `done`.
     void fadeOutBanner(std::function<void()> done);
     // Shows the stage-complete overlay with the figures set on overlayBonus().
     void showOverlay();
@@ -82,26 +104,60 @@ public:
     void hideOverlay();
     void setDeselectEnabled(bool enabled);
 
+    // The ×2 tiles beside a found term: up to three labels with their points
+    // over the tiles (positions in the board's scene), faded and scaled in,
+    // then out. A tile with no points leaves its label as it was.
+    void showLuckyPoints(const QList<int> &points, const QList<QPointF> &tiles);
+    const QList<LuckyPointsLabel *> &luckyPointsLabelsArray() const { return m_luckyPointsLabelsArray; }
+    LuckyPointsLabel *luckyPointsLabel(int i) const { return m_luckyPointsLabels.at(size_t(i - 1)); }
+
+    void showAllWordsCompletedPopup();
+    AllWordsCompletedPopup *allWordsCompletedPopup() const;
+    // Opens help over the screen. Closing it resumes the round when opening
+    // it paused a running one.
+    void showHelpPagePopup();
+    HelpPagePopup_TQ *helpPagePopup() const;
+    int popupWidth() const;
+    int popupHeight() const;
+
     // True the first time the named phase runs on this screen. The pops on
     // the way home uncover a covered game screen and activate its last model
     // again; the round's phase must not run a second time then.
     bool beginPhase(const QString &phase);
 
-    QLabel *hintText() const { return m_hintText; }
-    QLabel *wordHint() const { return m_wordHint; }
-    QLabel *levelLabel() const { return m_levelLabel; }
+    // The controls, by their layout names.
+    QWidget *grpLevel() const { return m_grpLevel; }
+    QLabel *lblLevel() const { return m_lblLevel; }
+    QWidget *grpHint() const { return m_grpHint; }
+    QWidget *fillHint() const { return m_fillHint; }
+    QWidget *termEntryImageGroup() const { return m_termEntryImageGroup; }
+    QLabel *termEntryImage() const { return m_termEntryImage; }
+    WordHintDescriptionLabel *lblHintText() const { return m_lblHintText; }
+    AutoScalingTextArea *lblWordHint() const { return m_lblWordHint; }
     BoardScore *scoreDisplay() const { return m_scoreDisplay; }
     StarStrip *grpStars() const { return m_grpStars; }
     StartStripLandscape *grpStarsLandscape() const { return m_grpStarsLandscape; }
     HeartStack *grpHearts() const { return m_grpHearts; }
     TimerBar *barTimer() const { return m_barTimer; }
-    QLabel *banner() const { return m_banner; }
     StageCompleteOverlayMixed *overlayBonus() const { return m_overlayBonus; }
     DeselectButton *deselectButton() const { return m_deselect; }
-    QPushButton *listsButton() const { return m_lists; }
-    QCheckBox *muteBox() const { return m_mute; }
+    SkinnedButton *btnLists() const { return m_btnLists; }
+    SkinnedButton *btnHelp() const { return m_btnHelp; }
+    SkinnedCheckBox *chkMute() const { return m_chkMute; }
+    FadeEffect *fadeOutGroup() const { return m_fadeOutGroup; }
+    FadeEffect *luckyPointsFadeInEffect() const { return m_luckyPointsFadeIn; }
+    ScaleEffect *luckyPointsScaleUpEffect() const { return m_luckyPointsScaleUp; }
+    FadeEffect *luckyPointsFadeOutEffect() const { return m_luckyPointsFadeOut; }
+    ScaleEffect *luckyPointsScaleDownEffect() const { return m_luckyPointsScaleDown; }
 
-    static constexpr qint64 BANNER_FADE_MS = 600;
+    // The names the round's models have used so far.
+    WordHintDescriptionLabel *hintText() const { return m_lblHintText; }
+    AutoScalingTextArea *wordHint() const { return m_lblWordHint; }
+    QLabel *levelLabel() const { return m_hudLevel; }
+    QLabel *banner() const { return m_lblLevel; }
+    SkinnedButton *listsButton() const { return m_btnLists; }
+    SkinnedButton *helpButton() const { return m_btnHelp; }
+    SkinnedCheckBox *muteBox() const { return m_chkMute; }
 
     // The waits of the round's phases on this screen, dropped with it: on the
     // board's 2D clock, which runs only while the board renders, and on the
@@ -109,41 +165,71 @@ public:
     CallGroup &boardCalls();
     CallGroup &uiCalls() { return m_uiCalls; }
 
+Q_SIGNALS:
+    void termSetImageAvailableChanged(bool available);
+    // A pointer went down on the hint box: the play phase asks for a hint.
+    void hintRequested();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The heads-up display's row height and heart size, in authored pixels.
-    static constexpr int HUD_HEIGHT = 52;
-    static constexpr int HEART_SIZE = 36;
-
+    void buildHud();
+    void buildHintBox();
+    void buildFloating();
+    void buildEffects();
     void sendOnBoard(const QString &type);
-    void placeFloating();
-    void scaleHud();
-    void buildStarsAndHearts();
+    void layoutControls();
+    void layoutHintBox();
+    void helpClosed();
+    void stateEntered(const QString &state);
 
-    QVBoxLayout *m_content;
     QPointer<QWidget> m_board;
-    QLabel *m_hintText;
-    QLabel *m_wordHint;
-    QLabel *m_levelLabel;
+    QLabel *m_hudLevel;
     BoardScore *m_scoreDisplay;
     StarStrip *m_grpStars;
     StartStripLandscape *m_grpStarsLandscape;
     HeartStack *m_grpHearts;
+    DeselectButton *m_deselect;
+    SkinnedCheckBox *m_chkMute;
+    SkinnedButton *m_btnHelp;
+    SkinnedButton *m_btnLists;
+    QWidget *m_grpHint;
+    QWidget *m_fillHint;
+    QWidget *m_termEntryImageGroup;
+    QLabel *m_termEntryImage;
     TimerBar *m_barTimer;
-    QLabel *m_banner;
+    WordHintDescriptionLabel *m_lblHintText;
+    AutoScalingTextArea *m_lblWordHint;
+    QWidget *m_grpLevel;
+    QLabel *m_lblLevel;
     StageCompleteOverlayMixed *m_overlayBonus;
+    std::array<LuckyPointsLabel *, LUCKY_POINTS_LABELS> m_luckyPointsLabels{};
+    QList<LuckyPointsLabel *> m_luckyPointsLabelsArray;
+
+    FadeEffect *m_fadeOutGroup;
     FadeEffect *m_starsFadeOutEffect;
     ScaleEffect *m_starsScaleDownEffect;
     FadeEffect *m_heartsFadeOutEffect;
     ScaleEffect *m_heartsScaleDownEffect;
-    DeselectButton *m_deselect;
-    QPushButton *m_lists;
-    QCheckBox *m_mute;
-    QSet<QString> m_phasesRun;
+    FadeEffect *m_luckyPointsFadeIn;
+    ScaleEffect *m_luckyPointsScaleUp;
+    FadeEffect *m_luckyPointsFadeOut;
+    ScaleEffect *m_luckyPointsScaleDown;
+
+    QPointer<AllWordsCompletedPopup> m_allWordsCompletedPopup;
+    QPointer<HelpPagePopup_TQ> m_helpPagePopup;
+    bool m_ownsHelpPagePopup = false;
+    bool m_helpPausedTheRound = false;
+    QMetaObject::Connection m_helpClose;
+
+    bool m_termSetImageAvailable = false;
+    bool m_isAndroid = false;
     bool m_hintShown = false;
     int m_mostLives = 0;
+    QSet<QString> m_phasesRun;
     CallGroup m_bannerCalls;
     CallGroup m_uiCalls;
     FollowingCallGroup m_boardCalls;

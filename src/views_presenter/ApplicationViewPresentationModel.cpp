@@ -26,7 +26,7 @@
 #include "views_presenter/BonusCountOutPM.h"
 #include "views_presenter/GameCompleteFinalizePM.h"
 #include "views_presenter/GameFadeInPM.h"
-#include "views_presenter/GameIntroPresentationModel.h"
+#include "views_presenter/game/intro/GameIntroPresentationModel.h"
 #include "views_presenter/LocalTermSetDetailsViewPresentationModel.h"
 #include "views_presenter/MainListsViewPresentationModel.h"
 #include "views_presenter/MixedGameViewPresentationModel.h"

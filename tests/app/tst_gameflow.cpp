@@ -17,7 +17,10 @@
 #include "support/TestSupport.h"
 #include "platform/skins/SkinnedButton.h"
 #include "views/components/ButtonNavBar.h"
+#include "events/PopViewEvent.h"
 #include "views/GameView.h"
+#include "views/popups/HelpPagePopup_TQ.h"
+#include "views/popups/AllWordsCompletedPopup.h"
 #include "views/MainListsView.h"
 #include "views/ReviewView.h"
 #include "views/board/CoinStack.h"
@@ -26,18 +29,22 @@
 #include "views/components/DeselectButton.h"
 #include "views/components/HeartStack.h"
 #include "views/components/HighScoreGroup.h"
+#include "views/components/LuckyPointsLabel.h"
+#include "views/transitions/FadeEffect.h"
 #include "views/components/StageCompleteOverlayMixed.h"
 #include "views/components/StarStrip.h"
 #include "views/components/StartStripLandscape.h"
 #include "views/components/TimerBar.h"
 #include "views/components/buttons/DeleteButton.h"
 #include "views_presenter/ReviewViewPresentationModel.h"
+#include "views_presenter/game/intro/GameIntroPresentationModel.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -466,6 +473,206 @@ private Q_SLOTS:
         QCOMPARE(game.activeClass(), QStringLiteral("MainListsView"));
         QVERIFY(!game.controller().running());
         QCOMPARE(game.app().profile().coins(), 0);
+    }
+
+    // The board lies under the whole screen at the application's placement,
+    // and its coins fit the height as well as the width: every stack is
+    // whole on screen, clear of the heads-up display and above the hint box.
+    void theBoardFitsTheScreenAtEverySize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("heightDecides");
+        QTest::newRow("1280x800") << QSize(1280, 800) << false;
+        QTest::newRow("1024x768") << QSize(1024, 768) << false;
+        QTest::newRow("800x500") << QSize(800, 500) << false;
+        QTest::newRow("1280x500, wide and short") << QSize(1280, 500) << true;
+    }
+    void theBoardFitsTheScreenAtEverySize()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, heightDecides);
+        Game game;
+        game.selectSetsAndPlay(2);
+        QVERIFY(game.reachPlayPhase());
+        game.app().resize(size);
+        game.frames(100);
+        auto *screen = game.screen<GameView>();
+        ZaviruDorIroz3O *board = game.board();
+        QCOMPARE(board->boardY(), 0.07);
+        QCOMPARE(board->boardHeight(), 0.6);
+        QCOMPARE(board->geometry(), screen->rect());
+        QCOMPARE(board->boardRect(), QRectF(0, size.height() * 0.07, size.width(), size.height() * 0.6));
+        // The width alone would give a cell of width / 5 / 1.04.
+        QCOMPARE(board->globalCoinSize() < 0.98 * size.width() / 5 / 1.04 - 0.5, heightDecides);
+
+        const QRect hint(screen->grpHint()->geometry());
+        const QList<QWidget *> hud = {screen->scoreDisplay(), screen->grpStarsLandscape(), screen->levelLabel(),
+                                      screen->grpStars(),     screen->chkMute(),           screen->btnHelp(),
+                                      screen->btnLists(),     screen->deselectButton()};
+        for (const auto &stack : board->coinstacks()) {
+            const QRect coin = stack->boardRect().toAlignedRect();
+            const QString where = QStringLiteral("stack %1,%2").arg(stack->coords().x()).arg(stack->coords().y());
+            QVERIFY2(screen->rect().contains(coin), qPrintable(where));
+            QVERIFY2(coin.bottom() < hint.top(), qPrintable(where));
+            for (QWidget *control : hud)
+                QVERIFY2(!control->geometry().intersects(coin), qPrintable(where + u' ' + control->objectName()));
+        }
+        QVERIFY(hint.height() >= size.height() / 5);
+        game.shoot(QStringLiteral("board-fit-%1x%2").arg(size.width()).arg(size.height()));
+    }
+
+    // A pointer going down anywhere on the hint box asks for a hint, also
+    // over the texts and the timer bar it holds.
+    void aPressOnTheHintBoxAsksForAHint()
+    {
+        Game game(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
+        game.selectSetsAndPlay(2);
+        QVERIFY(game.reachPlayPhase());
+        auto *screen = game.screen<GameView>();
+        QSignalSpy requests(screen, &GameView::hintRequested);
+        for (QWidget *part : {screen->grpHint(), static_cast<QWidget *>(screen->lblHintText()),
+                              static_cast<QWidget *>(screen->lblWordHint()),
+                              static_cast<QWidget *>(screen->barTimer())}) {
+            const QPoint inside = part->mapTo(screen->grpHint(), part->rect().center());
+            QTest::mousePress(screen->grpHint()->childAt(inside) ? screen->grpHint()->childAt(inside)
+                                                                 : screen->grpHint(),
+                              Qt::LeftButton, {}, part == screen->grpHint() ? inside : part->rect().center());
+        }
+        QCOMPARE(requests.size(), 4);
+    }
+
+    // Label i belongs to tile i: no points leave a label as it was, a fourth
+    // tile gets none; the labels stand over their tiles, then go.
+    void luckyPointsStandOverTheirTiles()
+    {
+        Game game;
+        game.selectSetsAndPlay(2);
+        QVERIFY(game.reachPlayPhase());
+        auto *screen = game.screen<GameView>();
+        const QPointF first = game.board()->getCoinstackPositionAt(QPoint(4, 2));
+        const QPointF second = game.board()->getCoinstackPositionAt(QPoint(2, 0));
+        screen->luckyPointsLabel(1)->setText(QStringLiteral("untouched"));
+        screen->showLuckyPoints({0, 3, 5, 7}, {first, second, first, second});
+        QCOMPARE(screen->luckyPointsLabelsArray().size(), 2);
+        QCOMPARE(screen->luckyPointsLabel(1)->text(), QStringLiteral("untouched"));
+        QVERIFY(!screen->luckyPointsLabel(1)->isVisible());
+        QCOMPARE(screen->luckyPointsLabel(2)->text(), QStringLiteral("3"));
+        QCOMPARE(screen->luckyPointsLabel(3)->text(), QStringLiteral("5"));
+        // Over the tile, a little below its centre, whatever the device's scale.
+        QVERIFY((screen->luckyPointsLabel(2)->geometry().center() - (second + QPointF(0, 5)).toPoint())
+                    .manhattanLength() <= 2);
+        QCOMPARE(screen->luckyPointsLabel(2)->scale(), 0.0);
+        Clock::ui().advance(GameView::LUCKY_POINTS_IN_MS);
+        QCOMPARE(screen->luckyPointsLabel(2)->scale(), 1.0);
+        QCOMPARE(screen->luckyPointsLabel(2)->alpha(), 1.0);
+        game.shoot(QStringLiteral("lucky-points"));
+        Clock::ui().advance(2000);
+        QCOMPARE(screen->luckyPointsLabel(2)->alpha(), 0.0);
+    }
+
+    // Closing help goes on with the round only when opening it stopped one:
+    // never during the banner.
+    void helpPausesAndResumesOnlyARunningRound()
+    {
+        Game game;
+        game.selectSetsAndPlay(2);
+        QVERIFY(game.runUntil([&] { return game.modelClass() == u"GameIntroPresentationModel"; }, 3000));
+        auto *screen = game.screen<GameView>();
+        QTest::mousePress(screen->btnHelp(), Qt::LeftButton);
+        QVERIFY(screen->helpPagePopup() && screen->helpPagePopup()->isOpen());
+        QCOMPARE(game.app().currentHelpPopupInstance.data(), screen->helpPagePopup());
+        screen->helpPagePopup()->close();
+        QVERIFY(!game.controller().running());
+
+        QVERIFY(game.reachPlayPhase());
+        QTest::mousePress(screen->btnHelp(), Qt::LeftButton);
+        QVERIFY(!game.controller().running());
+        QVERIFY(game.board()->ignoreInput());
+        // The back key closes help and the round goes on.
+        QTest::keyClick(&game.app(), Qt::Key_Escape);
+        QVERIFY(!screen->helpPagePopup()->isOpen());
+        QVERIFY(game.controller().running());
+        QCOMPARE(game.activeClass(), QStringLiteral("GameView"));
+        game.shoot(QStringLiteral("help-closed"));
+
+        // The pop-up this screen made goes with the screen.
+        QPointer<HelpPagePopup_TQ> own = screen->helpPagePopup();
+        QTest::keyClick(&game.app(), Qt::Key_Escape);
+        game.frames(600);
+        QCOMPARE(game.activeClass(), QStringLiteral("MainListsView"));
+        QTRY_VERIFY(!own);
+    }
+
+    // The intro turns into play at the end of the banner's fade, once the
+    // board has been handed over, on the UI clock alone.
+    void theIntroBecomesPlayAtTheEndOfTheBannerFade()
+    {
+        Game game;
+        game.selectSetsAndPlay(2);
+        QVERIFY(game.runUntil([&] { return game.modelClass() == u"GameIntroPresentationModel"; }, 3000));
+        auto *screen = game.screen<GameView>();
+        QVERIFY(screen->grpLevel()->isVisible());
+        QCOMPARE(screen->lblLevel()->text(), QStringLiteral("Level 1"));
+        game.shoot(QStringLiteral("intro-banner"));
+        QCoreApplication::processEvents();
+        QVERIFY(game.board()->isGameViewActive());
+        QCOMPARE(game.controller().bgd(), game.board()->data());
+        // The fade starts once the push transition has ended.
+        for (int ms = 0; ms < 500 && !screen->fadeOutGroup()->isPlaying(); ms += 5)
+            game.frames(5, 5);
+        QVERIFY(screen->fadeOutGroup()->isPlaying());
+        QCOMPARE(game.modelClass(), QStringLiteral("GameIntroPresentationModel"));
+        Clock::ui().advance(GameView::BANNER_FADE_MS - 30);
+        QCoreApplication::processEvents();
+        QCOMPARE(game.modelClass(), QStringLiteral("GameIntroPresentationModel"));
+        Clock::ui().advance(30);
+        QCoreApplication::processEvents();
+        QCOMPARE(game.modelClass(), QStringLiteral("MixedGameViewPresentationModel"));
+        QVERIFY(!screen->grpLevel()->isVisible());
+    }
+
+    // The notice is made once per screen, covers the window and stops
+    // nothing: the round's clock runs on behind it.
+    void theAllWordsNoticeLetsTheRoundRunOn()
+    {
+        Game game(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
+        game.selectSetsAndPlay(2);
+        QVERIFY(game.reachPlayPhase());
+        auto *screen = game.screen<GameView>();
+        screen->showAllWordsCompletedPopup();
+        QPointer<AllWordsCompletedPopup> notice = screen->allWordsCompletedPopup();
+        QVERIFY(notice && notice->isOpen());
+        QCOMPARE(notice->size(), game.app().size());
+        game.shoot(QStringLiteral("all-words-notice"));
+        auto *timed = qobject_cast<TimedPlusLivesMode *>(game.controller().mode());
+        const double before = timed->timeRemaining;
+        game.frames(1000);
+        QVERIFY(game.controller().running());
+        QVERIFY(timed->timeRemaining < before - 0.5);
+        QTest::mouseClick(notice->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+        QVERIFY(!notice->isOpen());
+        screen->showAllWordsCompletedPopup();
+        QCOMPARE(screen->allWordsCompletedPopup(), notice.data());
+        QVERIFY(notice->isOpen());
+    }
+
+    // Leaving while the banner shows: the fade's end finds no screen to
+    // change, and the round does not start behind the home screen.
+    void leavingDuringTheIntroLeavesNothingBehind()
+    {
+        Game game;
+        game.selectSetsAndPlay(2);
+        QVERIFY(game.runUntil([&] { return game.modelClass() == u"GameIntroPresentationModel"; }, 3000));
+        QPointer<GameView> screen = game.screen<GameView>();
+        game.started->send(PopViewEvent(0, true));
+        game.frames(2000);
+        QCOMPARE(game.activeClass(), QStringLiteral("MainListsView"));
+        QCOMPARE(game.nav().length(), 2);
+        QVERIFY(!game.controller().running());
+        QVERIFY(!game.started->mediator().cachedModel("GameIntroPresentationModel")->isActive());
+        QVERIFY(!game.started->mediator().cachedModel("MixedGameViewPresentationModel"));
+        QVERIFY(!screen || !screen->isVisible());
+        QVERIFY(!game.board()->isVisible() || game.board()->parentWidget() != screen.data());
     }
 
 private:

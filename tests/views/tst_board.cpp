@@ -425,6 +425,17 @@ private slots:
         stack(0, 2)->topCoin()->setAlpha(1);
     }
 
+    // Before a round's board is handed over the component shows the
+    // background alone: no black frame between two screens.
+    void anInactiveBoardShowsTheBackground()
+    {
+        m_board->setIsGameViewActive(false);
+        const QImage picture = m_board->renderFrame(16);
+        m_board->setIsGameViewActive(true);
+        QCOMPARE(picture.pixelColor(480, 236), BoardTestArt::kBackground);
+        QCOMPARE(picture.pixelColor(5, 635), BoardTestArt::kBackground);
+    }
+
     void resizeLaysTheBoardOutAgain()
     {
         m_board->resize(1280, 800);

@@ -131,6 +131,23 @@ private slots:
         screen.setLives(-1);
         QVERIFY(!screen.grpHearts()->isVisible());
     }
+
+    // A run that ends on lives leaves the stack on show, down to no heart.
+    void theLastLifeLostShowsAnEmptyStack()
+    {
+        GameView screen;
+        screen.show();
+        screen.setCurrentState(GameView::TIMED_PLUS_LIVES_STATE);
+        screen.setLives(1);
+        screen.setLives(-1);
+        screen.grpHearts()->validateNow();
+        QVERIFY(screen.grpHearts()->isVisible());
+        QCOMPARE(screen.grpHearts()->count(), 0);
+        Clock::ui().advance(1000);
+        QCOMPARE(screen.grpHearts()->findChildren<VectorPicture *>().size(), 0);
+        screen.setCurrentState(GameView::MIXED_STATE);
+        QVERIFY(!screen.grpHearts()->isVisible());
+    }
 };
 
 QTEST_MAIN(TestGameViewHud)

@@ -215,11 +215,35 @@ void ZaviruDorIroz3O::setupCoinStacks()
         populateGrid();
 }
 
-void ZaviruDorIroz3O::layoutCoinStacks(bool create)
+qreal ZaviruDorIroz3O::cellWidthFor(const QRectF &boardRect, qreal viewHeight)
 {
     const qreal k = DeviceMetricsHelper::isAndroid() || DeviceMetricsHelper::isIPhone5() ? 1.26 : 1.04;
+    // The rows span four pitches and one coin height around the board's
+    // middle. Where the width would make them taller than the view has room
+    // for there, the height sets the cell width, so no row is cut off.
+    const qreal middle = boardRect.center().y();
+    // A pixel is kept at each edge for the stacks' whole-pixel positions.
+    const qreal room = 2 * std::max<qreal>(0, std::min<qreal>(middle, viewHeight - middle) - 1);
+    const qreal rowsPerCell = LANDSCAPE_HEIGHT_TO_WIDTH_RATIO *
+                              ((ROWS - 1) * COIN_SPACING_MULTIPLIER + (1 - 2 * MAX_COIN_VARIANCE_PERC));
+    return std::min(boardRect.width() / 5 / k, room / rowsPerCell);
+}
+
+QRectF ZaviruDorIroz3O::coinsRectFor(const QSizeF &view, qreal boardY, qreal boardHeight)
+{
+    const QRectF board(0, view.height() * boardY, view.width(), view.height() * boardHeight);
+    const qreal c = cellWidthFor(board, view.height());
+    const qreal size = c * (1 - 2 * MAX_COIN_VARIANCE_PERC);
+    const qreal pitch = c * LANDSCAPE_HEIGHT_TO_WIDTH_RATIO * COIN_SPACING_MULTIPLIER;
+    const qreal coinHeight = size * LANDSCAPE_HEIGHT_TO_WIDTH_RATIO;
+    return QRectF(board.width() / 2 - 2 * c - size / 2, board.center().y() - 2 * pitch - coinHeight / 2,
+                  4 * c + size, 4 * pitch + coinHeight);
+}
+
+void ZaviruDorIroz3O::layoutCoinStacks(bool create)
+{
     const qreal bw = m_boardRect.width(), bt = m_boardRect.top(), bh = m_boardRect.height();
-    const qreal c = bw / 5 / k;
+    const qreal c = cellWidthFor(m_boardRect, m_recordedSize.height());
     const qreal pitch = c * LANDSCAPE_HEIGHT_TO_WIDTH_RATIO * COIN_SPACING_MULTIPLIER;
     m_globalCoinSize = c * (1 - 2 * MAX_COIN_VARIANCE_PERC);
     for (size_t i = 0; i < kCells.size(); ++i) {
@@ -377,8 +401,10 @@ void ZaviruDorIroz3O::drawScene(QPainter &painter)
 
 void ZaviruDorIroz3O::onEnterFrame(QPainter &painter, qint64 elapsedMs)
 {
-    if (!m_isGameViewActive)
+    if (!m_isGameViewActive) {
+        drawWaitingBackground(painter);
         return;
+    }
     drawScene(painter);
     for (const auto &stack : m_coinstacks) {
         if (stack->invalid())
@@ -386,6 +412,15 @@ void ZaviruDorIroz3O::onEnterFrame(QPainter &painter, qint64 elapsedMs)
     }
     m_particles.nextFrame(elapsedMs);
     m_particles.paint(painter);
+}
+
+// Until a round's board is handed over, the component shows the last
+// background alone rather than a black frame between two screens.
+void ZaviruDorIroz3O::drawWaitingBackground(QPainter &painter)
+{
+    if (!s_backgroundMaterial || !s_backgroundMaterial->texture() || s_backgroundMaterial->texture()->image().isNull())
+        return;
+    painter.drawImage(QRectF(rect()), s_backgroundMaterial->texture()->image());
 }
 
 QImage ZaviruDorIroz3O::renderFrame(qint64 elapsedMs)

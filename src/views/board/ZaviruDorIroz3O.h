@@ -111,6 +111,10 @@ public:
     bool initCompleted() const { return m_initCompleted; }
     qreal globalCoinSize() const { return m_globalCoinSize; }
     QRectF boardRect() const { return m_boardRect; }
+    // Where the coins lie in a view of this size: the screen keeps its
+    // controls clear of them.
+    static QRectF coinsRectFor(const QSizeF &view, qreal boardY, qreal boardHeight);
+    QRectF coinsRect() const { return coinsRectFor(m_recordedSize, m_boardY, m_boardHeight); }
     qreal particleInitialScale = 1;
 
     // Off: the component ignores every pointer event.
@@ -170,6 +174,7 @@ private:
     void initializeGrid();
     void setupCoinStacks();
     void layoutCoinStacks(bool create);
+    static qreal cellWidthFor(const QRectF &boardRect, qreal viewHeight);
     void populateGrid();
     void handleCellPopped(const QPoint &cell);
     void purgeRound();
@@ -182,6 +187,7 @@ private:
                    const QString &completeType, bool strict);
     void scheduleFrames();
     void drawScene(QPainter &painter);
+    void drawWaitingBackground(QPainter &painter);
 
     DevedaHexGridStack *m_data = nullptr;
     ScopedListener m_cellPopped;

@@ -1,8 +1,21 @@
 #include "views/components/DeselectButton.h"
 
-#include <QMouseEvent>
+#include "assets/vector/VectorArt.h"
 
-DeselectButton::DeselectButton(const QString &text, QWidget *parent) : QPushButton(text, parent) {}
+#include <QGraphicsDropShadowEffect>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadialGradient>
+
+DeselectButton::DeselectButton(const QString &text, QWidget *parent) : QPushButton(text, parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setOffset(2 / M_SQRT2, 2 / M_SQRT2);
+    shadow->setBlurRadius(4);
+    shadow->setColor(QColor(0x22, 0x22, 0x22, int(0.7 * 255)));
+    setGraphicsEffect(shadow);
+}
 
 void DeselectButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
@@ -10,4 +23,24 @@ void DeselectButton::mouseDoubleClickEvent(QMouseEvent *event)
         return QPushButton::mouseDoubleClickEvent(event);
     event->accept();
     Q_EMIT doubleClicked();
+}
+
+void DeselectButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled())
+        painter.setOpacity(0.45);
+    const qreal side = std::min(width(), height());
+    const QRectF art((width() - side) / 2, (height() - side) / 2, side, side);
+    VectorArt::deselect_icon().render(painter, art);
+    if (!isDown())
+        return;
+    // Pushed in: a dark inner shadow over the picture's face.
+    QRadialGradient inner(art.center(), side / 2);
+    inner.setColorAt(0.6, QColor(0x22, 0x22, 0x22, 0));
+    inner.setColorAt(1, QColor(0x22, 0x22, 0x22, int(0.6 * 255)));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(inner);
+    painter.drawEllipse(art.adjusted(2, 2, -2, -2));
 }

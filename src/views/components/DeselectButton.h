@@ -2,8 +2,9 @@
 
 #include <QPushButton>
 
-// The game screen's deselect button: a click takes back the last tile, a
-// double click every tile of the path.
+// The game screen's deselect button, the "deselect_icon" picture with a grey
+// shadow: a click takes back the last tile, a double click every tile of
+// the path. While pressed it looks pushed in.
 class DeselectButton : public QPushButton
 {
     Q_OBJECT
@@ -15,4 +16,5 @@ Q_SIGNALS:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

@@ -1,4 +1,4 @@
-#include "views_presenter/GameIntroPresentationModel.h"
+#include "views_presenter/game/intro/GameIntroPresentationModel.h"
 
 #include "app/VekAppMobile.h"
 #include "controller/GameController.h"
@@ -80,9 +80,6 @@ void GameIntroPresentationModel::BecomeActive(const QVariant &)
     m_bhg3d = app->getbhg3d();
     if (m_bhg3d && screen->board() != m_bhg3d)
         screen->placeBoard(m_bhg3d);
-    // Taps before the hand-over find no current term at the controller.
-    if (m_bhg3d)
-        m_bhg3d->setPointerInputEnabled(true);
 
     AbstractGameMode *mode = controller ? controller->mode() : nullptr;
     const int level = mode ? mode->level() : 1;
@@ -131,6 +128,7 @@ void GameIntroPresentationModel::continueProcesing()
     controller->setBgd(m_bgd.get());
     m_played = m_bgd;
     controller->setGridDisplay(m_bhg3d);
+    m_bhg3d->setPointerInputEnabled(true);
     m_bhg3d->setIsGameViewActive(true);
     switchToPlayWhenReady();
 }

@@ -1,0 +1,153 @@
+// The game screen at 1280×800 on the real application: one frame of play
+// (heads-up display, hint box and board, with a found term fading and its
+// particles) painted into a picture, and the switch from the round's intro
+// to its play phase.
+#include "support/StartedApp.h"
+#include "support/TestSupport.h"
+
+#include "controller/GameController.h"
+#include "events/PopViewEvent.h"
+#include "model/Constants.h"
+#include "model/DevedaHexGridStack.h"
+#include "model/PlacedWord.h"
+#include "views/GameView.h"
+#include "views/MainListsView.h"
+#include "views/board/ParticlesLayerSprite.h"
+#include "views/board/ZaviruDorIroz3O.h"
+#include "views/transitions/FadeEffect.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Round
+{
+    TemporaryProfile profile;
+    std::unique_ptr<StartedApp> started;
+
+    Round()
+    {
+        ProfileDataManager::instance().currentProfile().settings().setGameplayMode(
+            Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
+        started = std::make_unique<StartedApp>(true);
+        started->app->show();
+    }
+    GameController &controller() const { return *started->mediator().controller; }
+    ZaviruDorIroz3O *board() const { return started->app->getbhg3d(); }
+    GameView *screen() const { return qobject_cast<GameView *>(started->nav().activeView()); }
+
+    void frames(qint64 ms, qint64 step = 20)
+    {
+        for (qint64 t = 0; t < ms; t += step) {
+            QCoreApplication::processEvents();
+            Clock::ui().advance(step);
+            if (ZaviruDorIroz3O *b = board(); b && b->isGameViewActive() && b->isVisible())
+                b->renderFrame(step);
+        }
+        QCoreApplication::processEvents();
+    }
+    bool runUntil(const std::function<bool()> &condition, qint64 limitMs = 20000, qint64 step = 20)
+    {
+        for (qint64 t = 0; t < limitMs && !condition(); t += step)
+            frames(step, step);
+        return condition();
+    }
+    QString model() const { return started->modelClass(); }
+    // From the home screen to the banner of a new round.
+    bool startRound()
+    {
+        auto *home = qobject_cast<MainListsView *>(started->nav().activeView());
+        if (!home)
+            return false;
+        for (int i = 0; i < 2; ++i)
+            home->termSetList()->item(i)->setCheckState(Qt::Checked);
+        home->playButton()->click();
+        return runUntil([this] { return model() == u"GameIntroPresentationModel"; });
+    }
+};
+
+// The screen as the player sees it: the board's frame, then every control
+// over it, into one picture.
+void paintScreen(GameView &screen, ZaviruDorIroz3O &board, QImage &picture)
+{
+    QPainter painter(&picture);
+    board.onEnterFrame(painter, 16);
+    for (QObject *child : screen.children()) {
+        auto *control = qobject_cast<QWidget *>(child);
+        if (control && control != &board && control->isVisible())
+            control->render(&painter, control->pos(), QRegion(), QWidget::DrawChildren);
+    }
+}
+
+void BM_PlayFrame(benchmark::State &state)
+{
+    Round round;
+    if (!round.startRound() ||
+        !round.runUntil([&] { return round.controller().running() && round.controller().currentWord(); })) {
+        state.SkipWithError("the round did not start");
+        return;
+    }
+    GameView &screen = *round.screen();
+    ZaviruDorIroz3O &board = *round.board();
+    const QList<QPoint> found = round.controller().currentWord()->path();
+    QImage picture(screen.size(), QImage::Format_ARGB32_Premultiplied);
+    int frame = 0;
+    for (auto _ : state) {
+        // A found term fades for a second, and its burst plays, over and over.
+        if (frame++ % 60 == 0)
+            board.fadePath(found, 1000);
+        if (board.particlesRoot()->activeCount() == 0)
+            board.addJucierFeedbackOnLastWordLetter(found.constLast());
+        board.Update(16);
+        paintScreen(screen, board, picture);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    picture.save(QDir::temp().filePath(QStringLiteral("bench-gamescreen-1280x800.png")));
+}
+
+void BM_IntroToPlay(benchmark::State &state)
+{
+    Round round;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!round.startRound()) {
+            state.SkipWithError("no intro");
+            return;
+        }
+        GameView &screen = *round.screen();
+        round.runUntil([&] { return screen.fadeOutGroup()->isPlaying(); }, 2000, 5);
+        Clock::ui().advance(GameView::BANNER_FADE_MS - 5);
+        state.ResumeTiming();
+        // The fade's last step: the play phase's model takes the screen.
+        Clock::ui().advance(10);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (!round.model().endsWith(u"GameViewPresentationModel")) {
+            state.SkipWithError("the play phase did not begin");
+            return;
+        }
+        round.started->send(PopViewEvent(0, true));
+        round.frames(600);
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntroToPlay)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
