@@ -12,6 +12,7 @@
 #include "model/PlacedWord.h"
 #include "views/GameView.h"
 #include "views/MainListsView.h"
+#include "views/components/ButtonNavBar.h"
 #include "views/board/ParticlesLayerSprite.h"
 #include "views/board/ZaviruDorIroz3O.h"
 #include "views/transitions/FadeEffect.h"
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QPushButton>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -67,7 +69,7 @@ struct Round
             return false;
         for (int i = 0; i < 2; ++i)
             home->termSetList()->item(i)->setCheckState(Qt::Checked);
-        home->playButton()->click();
+        QTest::mouseClick(home->navBar()->btnPlay(), Qt::LeftButton);
         return runUntil([this] { return model() == u"GameIntroPresentationModel"; });
     }
 };

@@ -66,9 +66,12 @@ private slots:
         QCOMPARE(screen->barTimer()->progress(), 50.0);
         QVERIFY(!screen->barTimer()->warning());
         QVERIFY(screen->barTimer()->width() > size.width() / 2);
-        // The row keeps its authored height of 52 at the window's scale.
-        QCOMPARE(screen->scoreDisplay()->height(), qRound(UiScale::px(52)));
-        QCOMPARE(screen->barTimer()->height(), UiScale::size(TimerBar::AUTHORED_SIZE).height());
+        // The score box and the terms-left star share one line that fits the
+        // corner the hexagon leaves free, each keeping its art's shape.
+        const QSize score = screen->scoreDisplay()->size();
+        QCOMPARE(score.height(), screen->grpStarsLandscape()->height());
+        QCOMPARE(score.width(), score.height() * BoardScore::AUTHORED_SIZE.width() / BoardScore::AUTHORED_SIZE.height());
+        QVERIFY(screen->barTimer()->height() <= TimerBar::AUTHORED_SIZE.height());
         host.keep(QStringLiteral("game-hud-%1x%2").arg(size.width()).arg(size.height()));
     }
 
