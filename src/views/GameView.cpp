@@ -120,7 +120,7 @@ GameView::GameView(QWidget *parent)
     hud->addWidget(m_lists);
     m_content->addLayout(hud);
 
-    auto *hintBox = new QWidget(this);
+    auto *hintBox = m_grpHint = new QWidget(this);
     hintBox->setObjectName(QStringLiteral("hintBox"));
     hintBox->setAttribute(Qt::WA_StyledBackground);
     hintBox->setStyleSheet(QStringLiteral("#hintBox { background: #16284a; border: 1px solid #2f4d82;"

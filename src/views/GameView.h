@@ -87,6 +87,7 @@ public:
     // again; the round's phase must not run a second time then.
     bool beginPhase(const QString &phase);
 
+    QWidget *grpHint() const { return m_grpHint; }
     QLabel *hintText() const { return m_hintText; }
     QLabel *wordHint() const { return m_wordHint; }
     QLabel *levelLabel() const { return m_levelLabel; }
@@ -122,6 +123,7 @@ private:
     void buildStarsAndHearts();
 
     QVBoxLayout *m_content;
+    QWidget *m_grpHint;
     QPointer<QWidget> m_board;
     QLabel *m_hintText;
     QLabel *m_wordHint;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RoundResult.h"
+#include "model/data/RoundResult.h"
 #include "views_presenter/PresentationModelBase.h"
 
 class GameView;
@@ -22,10 +22,15 @@ public:
 
 protected:
     GameView *view() const;
-    // Ticks `count` times (at least once) and calls `tick` with the ticks
-    // done so far, then `done` right after the last one.
-    void countOut(qint64 intervalMs, int count, std::function<void(int)> tick, std::function<void()> done);
+    // Ticks `count` times (at least once), then calls `done` right after the
+    // last tick.
+    void countOut(qint64 intervalMs, int count, std::function<void()> tick, std::function<void()> done);
     void finish();
+    // One point into the score box, with its clink; a bonus point also
+    // leaves the overlay's bonus.
+    void countPoint();
+    void countBonusPoint();
+    void addToRunTotal(int points);
 
     RoundResultPtr m_result;
 };

@@ -1,15 +1,15 @@
-#include "views_presenter/GameCompleteFinalizePM.h"
+#include "views_presenter/game/end_of_game/GameCompleteFinalizePM.h"
 
 #include "events/ChangeViewEvent.h"
 #include "model/Constants.h"
 #include "views/GameView.h"
-#include "views_presenter/MixedGameViewPresentationModel.h"
+#include "views_presenter/game/gameplay/BaseGameViewPresentationModel.h"
 
 GameView *GameCompleteFinalizePM::view() const { return qobject_cast<GameView *>(viewObject()); }
 
 std::optional<QVariantMap> GameCompleteFinalizePM::viewData()
 {
-    return MixedGameViewPresentationModel::roundPayload(controller);
+    return BaseGameViewPresentationModel::roundPayload(controller);
 }
 
 void GameCompleteFinalizePM::BecomeActive(const QVariant &data) { m_result = data.value<RoundResultPtr>(); }

@@ -1,4 +1,4 @@
-#include "views_presenter/GameFadeInPM.h"
+#include "views_presenter/game/end_of_game/GameFadeInPM.h"
 
 #include "controller/GameController.h"
 #include "events/ChangeViewEvent.h"
@@ -10,13 +10,13 @@
 #include "views/GameView.h"
 #include "views/board/ZaviruDorIroz3O.h"
 #include "views/components/StageCompleteOverlayMixed.h"
-#include "views_presenter/MixedGameViewPresentationModel.h"
+#include "views_presenter/game/gameplay/BaseGameViewPresentationModel.h"
 
 GameView *GameFadeInPM::view() const { return qobject_cast<GameView *>(viewObject()); }
 
 std::optional<QVariantMap> GameFadeInPM::viewData()
 {
-    return MixedGameViewPresentationModel::roundPayload(controller);
+    return BaseGameViewPresentationModel::roundPayload(controller);
 }
 
 void GameFadeInPM::BecomeActive(const QVariant &data) { m_result = data.value<RoundResultPtr>(); }

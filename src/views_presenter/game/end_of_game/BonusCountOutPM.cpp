@@ -1,23 +1,24 @@
-#include "views_presenter/BonusCountOutPM.h"
+#include "views_presenter/game/end_of_game/BonusCountOutPM.h"
 
 #include "controller/GameController.h"
 #include "events/ChangeViewEvent.h"
 #include "model/Constants.h"
 #include "services/SoundManager.h"
 #include "views/GameView.h"
+#include "views/components/BoardScore.h"
 #include "views/components/StageCompleteOverlayMixed.h"
-#include "views_presenter/MixedGameViewPresentationModel.h"
+#include "views_presenter/game/gameplay/BaseGameViewPresentationModel.h"
 
 GameView *BonusCountOutPM::view() const { return qobject_cast<GameView *>(viewObject()); }
 
 std::optional<QVariantMap> BonusCountOutPM::viewData()
 {
-    return MixedGameViewPresentationModel::roundPayload(controller);
+    return BaseGameViewPresentationModel::roundPayload(controller);
 }
 
 void BonusCountOutPM::BecomeActive(const QVariant &data) { m_result = data.value<RoundResultPtr>(); }
 
-void BonusCountOutPM::countOut(qint64 intervalMs, int count, std::function<void(int)> tick, std::function<void()> done)
+void BonusCountOutPM::countOut(qint64 intervalMs, int count, std::function<void()> tick, std::function<void()> done)
 {
     GameView *screen = view();
     if (!screen)
@@ -29,7 +30,7 @@ void BonusCountOutPM::countOut(qint64 intervalMs, int count, std::function<void(
         [ticks, ticked, tick = std::move(tick), done = std::move(done)] {
             ++*ticked;
             if (tick)
-                tick(*ticked);
+                tick();
             if (*ticked == ticks && done)
                 done();
         },
@@ -50,14 +51,31 @@ void BonusCountOutPM::uiReady()
     const int b = m_result->bonusCoins;
     countOut(
         COUNT_OUT_TIMER_TICK_INTERVAL, b,
-        [screen, b](int) {
-            if (b <= 0)
-                return;
-            screen->setScore(screen->score() + 1);
-            screen->overlayBonus()->setBonus(screen->overlayBonus()->bonus() - 1);
-            SoundManager::instance().playSound(SoundManager::keyFor(QStringLiteral("clink")));
+        [this, b] {
+            if (b > 0)
+                countBonusPoint();
         },
         [this] { finish(); });
-    if (b > 0)
-        controller->setTotalScore(controller->totalScore() + b);
+    addToRunTotal(b);
+}
+
+void BonusCountOutPM::countBonusPoint()
+{
+    GameView *screen = view();
+    screen->overlayBonus()->setBonus(screen->overlayBonus()->bonus() - 1);
+    countPoint();
+}
+
+void BonusCountOutPM::countPoint()
+{
+    BoardScore *score = view()->scoreDisplay();
+    score->setScore(score->score() + 1);
+    SoundManager::instance().playSound(SoundManager::keyFor(QStringLiteral("clink")));
+}
+
+void BonusCountOutPM::addToRunTotal(int points)
+{
+    // The score box is no longer bound to the total: it rises tick by tick.
+    if (points > 0)
+        controller->setTotalScore(controller->totalScore() + points);
 }

@@ -1,19 +1,21 @@
 #pragma once
 
-#include "model/RoundResult.h"
+#include "model/data/RoundResult.h"
 #include "views_presenter/PresentationModelBase.h"
 
 class GameView;
 
-// The finalize phase of a passed round: fades the stage-complete overlay out
-// and, without waiting for the fade, pushes the review screen with the record.
-class GameCompleteFinalizePM : public PresentationModelBase
+// The fade-in phase of a passed round: shows the stage-complete overlay,
+// counts a played game, starts the large burst and then hands over to the
+// bonus count-out.
+class GameFadeInPM : public PresentationModelBase
 {
     Q_OBJECT
 public:
     using PresentationModelBase::PresentationModelBase;
 
-    static constexpr qint64 OVERLAY_FADE_OUT_MS = 400;
+    static constexpr qint64 FADE_IN_MS = 500;
+    static constexpr qint64 BURST_DELAY_MS = 100;
 
     std::optional<QVariantMap> viewData() override;
     void BecomeActive(const QVariant &data = {}) override;
