@@ -61,11 +61,7 @@ void BaseGameViewPresentationModel::setupEventBindings()
     m_listeners.listen(screen->events(), View::BACK_KEY_PRESSED, [this](Event &e) { handleListsButtonClick(&e); });
     m_listeners.listen(*controller, GameController::WORD_CHANGED, [this](Event &) { updateHintBox(); });
     m_listeners.listen(*controller, GameController::HINT_LEVEL_CHANGED, [this](Event &) { updateHintBox(); });
-    m_listeners.listen(*controller, GameController::WORD_COMPLETE, [this](Event &) {
-        // A term whose fade ends after the run ended is already in the record.
-        if (!m_roundEnded)
-            controller->nextWord();
-    });
+    m_listeners.listen(*controller, GameController::WORD_COMPLETE, [this](Event &) { handleWordComplete(); });
     m_listeners.listen(*controller, GameController::START_STAR_REMOVE_ANIMATION,
                        [this](Event &) { handleStarRemoveAnimationRequest(); });
     m_listeners.listen(*controller, GameController::ROUND_OVER, [this](Event &) { handleRoundOver(); });
@@ -143,6 +139,17 @@ void BaseGameViewPresentationModel::handleHintClick()
         return;
     SoundManager::instance().playSound(SoundManager::keyFor(QStringLiteral("clink")));
     controller->decreaseScore();
+}
+
+void BaseGameViewPresentationModel::handleWordComplete()
+{
+    // A term whose fade ends after the run ended is in the record already,
+    // and the end of its fade must not give the board its input back.
+    if (m_roundEnded) {
+        controller->pauseGame();
+        return;
+    }
+    controller->nextWord();
 }
 
 void BaseGameViewPresentationModel::handleStarRemoveAnimationRequest()

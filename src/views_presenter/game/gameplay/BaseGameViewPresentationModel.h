@@ -45,6 +45,7 @@ public:
     // The lists button, or the back key when `backKey` is given.
     void handleListsButtonClick(Event *backKey = nullptr);
     void handleMutechange(bool muted);
+    void handleWordComplete();
     void handleStarRemoveAnimationRequest();
 
     // The review request waiting out the game-over delay, if any.
