@@ -18,6 +18,9 @@
 #include "views/components/StarStrip.h"
 #include "views/components/StartStripLandscape.h"
 #include "views/components/TimerBar.h"
+#include "events/PopViewEvent.h"
+#include "views/ViewWithPresenter.h"
+#include "views_presenter/game/end_of_game/EndOfRoundPM.h"
 #include "views_presenter/game/end_of_game/GameFadeInPM.h"
 #include "views_presenter/game/gameplay/BaseGameViewPresentationModel.h"
 
@@ -350,6 +353,46 @@ private Q_SLOTS:
         // A tap on the box's text is a tap on the box.
         QTest::mouseClick(screen->hintText(), Qt::LeftButton);
         QCOMPARE(requests, 2);
+    }
+
+    void leavingAnEndOfRoundPhaseLeavesNothingBehind_data()
+    {
+        QTest::addColumn<QString>("phase");
+        QTest::newRow("fade-in") << Constants::GameView_FadeInName;
+        QTest::newRow("count-out") << Constants::GameView_BonusCountOutName;
+    }
+    void leavingAnEndOfRoundPhaseLeavesNothingBehind()
+    {
+        QFETCH(QString, phase);
+        PlayingRound round(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
+        QVERIFY(round.playing);
+        round.controller().pauseGame();
+        auto result = std::make_shared<RoundResult>(round.controller().foundWords(), std::make_shared<ScoreSet>(), 20,
+                                                    round.controller().totalScore());
+        result->bonusCoins = 12;
+        result->livesBonusCoins = 10;
+        ChangeViewEvent toPhase(ChangeViewEvent::CHANGE_MODEL, phase, QVariant::fromValue(result));
+        round.started->mediator().publicDispatch(toPhase);
+        auto *model = qobject_cast<EndOfRoundPM *>(round.started->mediator().cachedModel(
+            QString::fromLatin1(qobject_cast<ViewWithPresenter *>(round.nav().activeView())
+                                    ->presenter()
+                                    ->metaObject()
+                                    ->className())));
+        QVERIFY(model);
+        round.frames(300, 10);
+        QVERIFY(model->hasPendingWork());
+        const QStringList requests = round.viewRequests;
+        const int total = round.controller().totalScore();
+
+        // Leaving for home with the screen not yet deleted: nothing of the
+        // phase runs on, whichever clock it waited on.
+        PopViewEvent home(0, true);
+        round.started->mediator().publicDispatch(home);
+        QVERIFY(!model->hasPendingWork());
+        PlayedGame::uiTime(10000);
+        round.boardFrames(3000);
+        QCOMPARE(round.viewRequests, requests);
+        QCOMPARE(round.controller().totalScore(), total);
     }
 
     void theHeartsGoDownToNoneWhenTheRunEndsOnLives()

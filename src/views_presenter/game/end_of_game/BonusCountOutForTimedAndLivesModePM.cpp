@@ -75,5 +75,5 @@ void BonusCountOutForTimedAndLivesModePM::handleLivesTimerComplete()
     screen->barTimer()->setProgress(0);
     // With hearts gone, their removal plays out before the review comes.
     const qint64 delay = m_result->livesBonusCoins > 0 ? LIVES_BONUS_END_DELAY_MS : 0;
-    screen->boardCalls().delayedCall(delay, [this] { finish(); });
+    boardCalls().delayedCall(delay, [this] { finish(); });
 }

@@ -7,16 +7,6 @@
 #include "views/GameView.h"
 #include "views/components/BoardScore.h"
 #include "views/components/StageCompleteOverlayMixed.h"
-#include "views_presenter/game/gameplay/BaseGameViewPresentationModel.h"
-
-GameView *BonusCountOutPM::view() const { return qobject_cast<GameView *>(viewObject()); }
-
-std::optional<QVariantMap> BonusCountOutPM::viewData()
-{
-    return BaseGameViewPresentationModel::roundPayload(controller);
-}
-
-void BonusCountOutPM::BecomeActive(const QVariant &data) { m_result = data.value<RoundResultPtr>(); }
 
 void BonusCountOutPM::countOut(qint64 intervalMs, int count, std::function<void()> tick, std::function<void()> done)
 {
@@ -25,7 +15,7 @@ void BonusCountOutPM::countOut(qint64 intervalMs, int count, std::function<void(
         return;
     const int ticks = std::max(count, 1);
     auto ticked = std::make_shared<int>(0);
-    screen->uiCalls().repeat(
+    uiCalls().repeat(
         intervalMs,
         [ticks, ticked, tick = std::move(tick), done = std::move(done)] {
             ++*ticked;
@@ -39,8 +29,7 @@ void BonusCountOutPM::countOut(qint64 intervalMs, int count, std::function<void(
 
 void BonusCountOutPM::finish()
 {
-    dispatch(ChangeViewEvent(ChangeViewEvent::CHANGE_MODEL, Constants::GameView_FadeOutName,
-                             QVariant::fromValue(m_result)));
+    nextState(ChangeViewEvent::CHANGE_MODEL, Constants::GameView_FadeOutName);
 }
 
 void BonusCountOutPM::uiReady()

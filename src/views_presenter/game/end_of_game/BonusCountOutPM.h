@@ -1,27 +1,23 @@
 #pragma once
 
-#include "model/data/RoundResult.h"
-#include "views_presenter/PresentationModelBase.h"
+#include "views_presenter/game/end_of_game/EndOfRoundPM.h"
 
-class GameView;
+#include <functional>
 
 // The bonus count-out of a passed Train round: moves the round's bonus into
 // the run's score one point a tick (Train has none: one silent tick), then
 // hands over to the finalize phase.
-class BonusCountOutPM : public PresentationModelBase
+class BonusCountOutPM : public EndOfRoundPM
 {
     Q_OBJECT
 public:
-    using PresentationModelBase::PresentationModelBase;
+    using EndOfRoundPM::EndOfRoundPM;
 
     static constexpr qint64 COUNT_OUT_TIMER_TICK_INTERVAL = 150;
 
-    std::optional<QVariantMap> viewData() override;
-    void BecomeActive(const QVariant &data = {}) override;
     void uiReady() override;
 
 protected:
-    GameView *view() const;
     // Ticks `count` times (at least once), then calls `done` right after the
     // last tick.
     void countOut(qint64 intervalMs, int count, std::function<void()> tick, std::function<void()> done);
@@ -31,6 +27,4 @@ protected:
     void countPoint();
     void countBonusPoint();
     void addToRunTotal(int points);
-
-    RoundResultPtr m_result;
 };

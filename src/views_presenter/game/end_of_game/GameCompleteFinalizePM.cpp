@@ -3,16 +3,6 @@
 #include "events/ChangeViewEvent.h"
 #include "model/Constants.h"
 #include "views/GameView.h"
-#include "views_presenter/game/gameplay/BaseGameViewPresentationModel.h"
-
-GameView *GameCompleteFinalizePM::view() const { return qobject_cast<GameView *>(viewObject()); }
-
-std::optional<QVariantMap> GameCompleteFinalizePM::viewData()
-{
-    return BaseGameViewPresentationModel::roundPayload(controller);
-}
-
-void GameCompleteFinalizePM::BecomeActive(const QVariant &data) { m_result = data.value<RoundResultPtr>(); }
 
 void GameCompleteFinalizePM::uiReady()
 {
@@ -20,8 +10,9 @@ void GameCompleteFinalizePM::uiReady()
     if (!screen || !m_result || !screen->beginPhase(QStringLiteral("finalize")))
         return;
     screen->setOverlayOpacity(1);
+    // The fade outlives this phase: the review covers the screen at once.
     screen->uiCalls().tween(
         OVERLAY_FADE_OUT_MS, [screen](qreal p) { screen->setOverlayOpacity(1 - p); },
         [screen] { screen->hideOverlay(); });
-    dispatch(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::ReviewViewName, QVariant::fromValue(m_result)));
+    nextState(ChangeViewEvent::CHANGE_VIEW, Constants::ReviewViewName);
 }
