@@ -62,6 +62,18 @@ struct PlayingRound : PlayedGame
     // The two ends of a round as the round controller and the timed mode send them.
     void sendRoundOver() { controller().dispatchEvent(Event(GameController::ROUND_OVER)); }
     void sendGameOver() { timed()->dispatchEvent(Event(AbstractGameMode::GAME_OVER)); }
+    // Stops the round and enters an end-of-round phase with a record of the
+    // given bonuses, as if the round had been passed with them.
+    void enterPhase(const QString &phase, int timeBonus, int livesBonus)
+    {
+        controller().pauseGame();
+        auto result = std::make_shared<RoundResult>(controller().foundWords(), std::make_shared<ScoreSet>(), 20,
+                                                    controller().totalScore());
+        result->bonusCoins = timeBonus;
+        result->livesBonusCoins = livesBonus;
+        ChangeViewEvent toPhase(ChangeViewEvent::CHANGE_MODEL, phase, QVariant::fromValue(result));
+        started->mediator().publicDispatch(toPhase);
+    }
     // Frames in small steps until the request comes; false when it does not.
     bool frameUntilRequested(const QString &request, qint64 limitMs = 20000)
     {
@@ -72,6 +84,14 @@ struct PlayingRound : PlayedGame
 
     bool playing = false;
 };
+
+// A row per mode, named as given.
+void modeRows(const char *train, const char *timed)
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow(train) << Constants::TRAIN_GAMEPLAY_MODE;
+    QTest::newRow(timed) << Constants::TIMED_AND_LIVES_GAMEPLAY_MODE;
+}
 
 } // namespace
 
@@ -150,19 +170,12 @@ private Q_SLOTS:
         PlayingRound round(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
         QVERIFY(round.playing);
         GameView *screen = round.gameView();
-        round.controller().pauseGame();
-        auto result = std::make_shared<RoundResult>(round.controller().foundWords(), std::make_shared<ScoreSet>(), 20,
-                                                    round.controller().totalScore());
-        result->bonusCoins = timeBonus;
-        result->livesBonusCoins = livesBonus;
         screen->overlayBonus()->setBonus(timeBonus);
         const int score = screen->scoreDisplay()->score();
         const int total = round.controller().totalScore();
         const int hearts = screen->grpHearts()->count();
         const double bar = screen->barTimer()->progress();
-        ChangeViewEvent toCountOut(ChangeViewEvent::CHANGE_MODEL, Constants::GameView_BonusCountOutName,
-                                   QVariant::fromValue(result));
-        round.started->mediator().publicDispatch(toCountOut);
+        round.enterPhase(Constants::GameView_BonusCountOutName, timeBonus, livesBonus);
         QCOMPARE(round.controller().totalScore(), total + timeBonus);
 
         // Stage 1: a point and an equal step of the bar every 150 ms.
@@ -203,9 +216,7 @@ private Q_SLOTS:
 
     void endsWithoutTheEndOfRoundPhasesReviewAfterTheDelay_data()
     {
-        QTest::addColumn<QString>("mode");
-        QTest::newRow("failed Train round") << Constants::TRAIN_GAMEPLAY_MODE;
-        QTest::newRow("end of a Timed + Lives run") << Constants::TIMED_AND_LIVES_GAMEPLAY_MODE;
+        modeRows("failed Train round", "end of a Timed + Lives run");
     }
     void endsWithoutTheEndOfRoundPhasesReviewAfterTheDelay()
     {
@@ -320,12 +331,7 @@ private Q_SLOTS:
         QVERIFY(!round.controller().running());
     }
 
-    void aTapOnTheHintBoxIsAHintRequest_data()
-    {
-        QTest::addColumn<QString>("mode");
-        QTest::newRow("Train") << Constants::TRAIN_GAMEPLAY_MODE;
-        QTest::newRow("Timed + Lives") << Constants::TIMED_AND_LIVES_GAMEPLAY_MODE;
-    }
+    void aTapOnTheHintBoxIsAHintRequest_data() { modeRows("Train", "Timed + Lives"); }
     void aTapOnTheHintBoxIsAHintRequest()
     {
         QFETCH(QString, mode);
@@ -366,13 +372,7 @@ private Q_SLOTS:
         QFETCH(QString, phase);
         PlayingRound round(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
         QVERIFY(round.playing);
-        round.controller().pauseGame();
-        auto result = std::make_shared<RoundResult>(round.controller().foundWords(), std::make_shared<ScoreSet>(), 20,
-                                                    round.controller().totalScore());
-        result->bonusCoins = 12;
-        result->livesBonusCoins = 10;
-        ChangeViewEvent toPhase(ChangeViewEvent::CHANGE_MODEL, phase, QVariant::fromValue(result));
-        round.started->mediator().publicDispatch(toPhase);
+        round.enterPhase(phase, 12, 10);
         auto *model = qobject_cast<EndOfRoundPM *>(round.started->mediator().cachedModel(
             QString::fromLatin1(qobject_cast<ViewWithPresenter *>(round.nav().activeView())
                                     ->presenter()
@@ -408,10 +408,11 @@ private Q_SLOTS:
         QCOMPARE(round.timed()->lives(), -1);
         QCOMPARE(screen->grpHearts()->count(), 0);
         QVERIFY(screen->grpHearts()->isVisible());
+        round.frames(500);
+        round.shoot(QStringLiteral("timed-no-lives-left"));
         // The run's end comes 0.85 s after the last miss, its review 0.8 s later.
         QVERIFY(round.frameUntilRequested(review, 5000));
         QCOMPARE(screen->grpHearts()->count(), 0);
-        round.shoot(QStringLiteral("timed-no-lives-left"));
     }
 
 private:

@@ -16,13 +16,8 @@ void BonusCountOutForTimedAndLivesModePM::uiReady()
     const int b = m_result->bonusCoins;
     // b equal steps empty the bar; without a time bonus no tick takes one.
     m_timerCountDownStep = b > 0 ? screen->barTimer()->progress() / b : 0;
-    countOut(
-        COUNT_OUT_TIMER_TICK_INTERVAL, b,
-        [this, b] {
-            if (b > 0)
-                handleTimerBonusTimerTick();
-        },
-        [this] { handleTimerBonusComplete(); });
+    countOut(COUNT_OUT_TIMER_TICK_INTERVAL, b, [this] { handleTimerBonusTimerTick(); },
+             [this] { handleTimerBonusComplete(); });
     addToRunTotal(b);
 }
 
@@ -39,13 +34,8 @@ void BonusCountOutForTimedAndLivesModePM::handleTimerBonusComplete()
         return;
     const int lives = m_result->livesBonusCoins;
     m_livesBonusPointCount = 0;
-    countOut(
-        LIVES_BONUS_COUNT_OUT_TIMER_TICK_INTERVAL, lives,
-        [this, lives] {
-            if (lives > 0)
-                handleLivesTimerTick();
-        },
-        [this] { handleLivesTimerComplete(); });
+    countOut(LIVES_BONUS_COUNT_OUT_TIMER_TICK_INTERVAL, lives, [this] { handleLivesTimerTick(); },
+             [this] { handleLivesTimerComplete(); });
     addToRunTotal(lives);
 }
 

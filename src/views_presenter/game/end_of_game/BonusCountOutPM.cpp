@@ -17,9 +17,9 @@ void BonusCountOutPM::countOut(qint64 intervalMs, int count, std::function<void(
     auto ticked = std::make_shared<int>(0);
     uiCalls().repeat(
         intervalMs,
-        [ticks, ticked, tick = std::move(tick), done = std::move(done)] {
+        [ticks, ticked, counted = count > 0, tick = std::move(tick), done = std::move(done)] {
             ++*ticked;
-            if (tick)
+            if (counted && tick)
                 tick();
             if (*ticked == ticks && done)
                 done();
@@ -38,13 +38,7 @@ void BonusCountOutPM::uiReady()
     if (!screen || !m_result || !controller || !screen->beginPhase(QStringLiteral("countOut")))
         return;
     const int b = m_result->bonusCoins;
-    countOut(
-        COUNT_OUT_TIMER_TICK_INTERVAL, b,
-        [this, b] {
-            if (b > 0)
-                countBonusPoint();
-        },
-        [this] { finish(); });
+    countOut(COUNT_OUT_TIMER_TICK_INTERVAL, b, [this] { countBonusPoint(); }, [this] { finish(); });
     addToRunTotal(b);
 }
 

@@ -18,8 +18,8 @@ public:
     void uiReady() override;
 
 protected:
-    // Ticks `count` times (at least once), then calls `done` right after the
-    // last tick.
+    // Ticks `count` times, calling `tick`, then `done` right after the last
+    // tick. Without a count it ticks once, silently.
     void countOut(qint64 intervalMs, int count, std::function<void()> tick, std::function<void()> done);
     void finish();
     // One point into the score box, with its clink; a bonus point also
