@@ -5,6 +5,7 @@
 #include "model/HighScoresTable.h"
 #include "model/PlayerProfile.h"
 #include "model/ScoreSet.h"
+#include "model/Scores.h"
 #include "model/Settings.h"
 #include "model/TermEntry.h"
 #include "model/TimedPlusLivesMode.h"
@@ -113,6 +114,11 @@ private Q_SLOTS:
         QVERIFY(round.playing);
         GameView *screen = round.gameView();
         const int terms = round.controller().bgd()->totalPlacedWords();
+        QHash<std::shared_ptr<TermEntry>, int> ratings{{round.controller().currentWord()->word(), 0}};
+        for (const PlacedWord &placed : round.controller().bgd()->placedPaths())
+            ratings.insert(placed.word(), 0);
+        for (auto it = ratings.begin(); it != ratings.end(); ++it)
+            it.value() = it.key()->score();
         for (int i = 0; i < terms - 1; ++i)
             QVERIFY(round.playCurrentTerm());
         for (const QPoint &cell : round.controller().currentWord()->path())
@@ -125,6 +131,10 @@ private Q_SLOTS:
         QCOMPARE(round.profile().coins(), total);
         QCOMPARE(round.todaysBest(), total);
         QCOMPARE(round.profile().settings().gamesPlayedCount(), 1);
+        // Every term found without a hint rose by one rating.
+        QCOMPARE(round.controller().foundWords().size(), terms);
+        for (auto it = ratings.cbegin(); it != ratings.cend(); ++it)
+            QCOMPARE(it.key()->score(), std::min(it.value() + 1, Scores::GREEN));
 
         // The overlay's fade runs on the UI clock, the 0.6 s after it on the
         // board's: without board frames the count-out never comes.
@@ -393,6 +403,15 @@ private Q_SLOTS:
         round.boardFrames(3000);
         QCOMPARE(round.viewRequests, requests);
         QCOMPARE(round.controller().totalScore(), total);
+    }
+
+    void aRoundOfNoTimeShowsAnEmptyBar()
+    {
+        PlayingRound round(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
+        QVERIFY(round.playing);
+        round.timed()->setGameTime(0);
+        round.timed()->dispatchEvent(Event(TimedPlusLivesMode::GAME_TIMER_TICK));
+        QCOMPARE(round.gameView()->barTimer()->progress(), 0.0);
     }
 
     void theHeartsGoDownToNoneWhenTheRunEndsOnLives()
