@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QPushButton>
 
 Q_LOGGING_CATEGORY(lcGamePhases, "tallow.views_presenter.game")

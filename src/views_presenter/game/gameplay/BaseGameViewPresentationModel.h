@@ -5,14 +5,11 @@
 #include "platform/EventDispatcher.h"
 #include "views_presenter/PresentationModelBase.h"
 
-#include <QLoggingCategory>
 #include <QMetaObject>
 #include <memory>
 
 class GameView;
 class ScoreSet;
-
-Q_DECLARE_LOGGING_CATEGORY(lcGameplay)
 
 // What the play phases of both modes share: starts the round once the screen
 // is in the mode's play state, keeps the score box, the hint box and the star
