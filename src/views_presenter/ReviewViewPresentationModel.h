@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RoundResult.h"
+#include "model/data/RoundResult.h"
 #include "platform/EventDispatcher.h"
 #include "views_presenter/PresentationModelBase.h"
 

@@ -8,11 +8,12 @@
 #include "model/Constants.h"
 #include "model/DevedaHexGridStack.h"
 #include "model/PlayerProfile.h"
-#include "model/RoundResult.h"
+#include "model/data/RoundResult.h"
 #include "model/Settings.h"
 #include "model/TermEntry.h"
 #include "model/TimedPlusLivesMode.h"
 #include "services/SoundManager.h"
+#include "support/PlayedGame.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
 #include "platform/skins/SkinnedButton.h"
@@ -47,126 +48,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
-
-// A started game on screen, driven frame by frame: the UI clock, the
-// application's frame loop and the board's own frames advance together.
-struct Game
-{
-    explicit Game(const QString &mode = Constants::TRAIN_GAMEPLAY_MODE)
-    {
-        ProfileDataManager::instance().currentProfile().settings().setGameplayMode(mode);
-        started = std::make_unique<StartedApp>(true);
-        started->app->show();
-    }
-
-    Vek_TQ &app() const { return *started->app; }
-    ViewNavigator &nav() const { return started->nav(); }
-    GameController &controller() const { return *started->mediator().controller; }
-    ZaviruDorIroz3O *board() const { return app().getbhg3d(); }
-    QString activeClass() const { return started->activeClass(); }
-    QString modelClass() const { return started->modelClass(); }
-    template <class Screen>
-    Screen *screen() const
-    {
-        return qobject_cast<Screen *>(nav().activeView());
-    }
-
-    void frames(qint64 ms, qint64 step = 20)
-    {
-        for (qint64 t = 0; t < ms; t += step) {
-            QCoreApplication::processEvents();
-            Clock::ui().advance(step); // the application's frame follows
-            if (ZaviruDorIroz3O *b = board(); b && b->isGameViewActive() && b->isVisible())
-                b->renderFrame(step);
-        }
-        QCoreApplication::processEvents();
-    }
-    // Runs frames until the condition holds or the time is up.
-    bool runUntil(const std::function<bool()> &condition, qint64 limitMs = 20000)
-    {
-        for (qint64 t = 0; t < limitMs; t += 100) {
-            if (condition())
-                return true;
-            frames(100);
-        }
-        return condition();
-    }
-
-    void selectSetsAndPlay(int count)
-    {
-        auto *home = screen<MainListsView>();
-        QVERIFY(home);
-        QListWidget *list = home->termSetList();
-        QVERIFY(list->count() >= count);
-        for (int i = 0; i < count; ++i)
-            list->item(i)->setCheckState(Qt::Checked);
-        QTest::mouseClick(home->navBar()->btnPlay(), Qt::LeftButton);
-    }
-    bool reachPlayPhase()
-    {
-        return runUntil([this] {
-            return activeClass() == u"GameView" && modelClass().endsWith(u"GameViewPresentationModel") &&
-                   controller().running() && controller().currentWord();
-        });
-    }
-
-    QPoint cellCentre(const QPoint &cell) const
-    {
-        const CoinStack *stack = board()->getCoinstackAt(cell.x(), cell.y());
-        return stack ? QPoint(stack->stackX(), stack->stackY()) : QPoint();
-    }
-    void click(const QPoint &cell) { QTest::mouseClick(board(), Qt::LeftButton, {}, cellCentre(cell)); }
-    // Clicks the current term's cells, then lets its fade run out.
-    bool playCurrentTerm()
-    {
-        const PlacedWord word = *controller().currentWord();
-        for (const QPoint &cell : word.path())
-            click(cell);
-        return runUntil([this, word] {
-            const auto &current = controller().currentWord();
-            return !controller().running() || !current || current->word() != word.word();
-        });
-    }
-
-    // A cell whose top coin is not the one the current term needs next.
-    QPoint wrongCell() const
-    {
-        const PlacedWord &word = *controller().currentWord();
-        const QPoint planned = word.path().at(controller().letterIdx());
-        const DevedaHexGridStack &model = *controller().bgd();
-        const QString needed = model.getLetter(planned.x(), planned.y());
-        for (int row = 0; row < ZaviruDorIroz3O::ROWS; ++row) {
-            for (int column = 0; column < ZaviruDorIroz3O::COLUMNS; ++column) {
-                const CoinStack *stack = board()->getCoinstackAt(column, row);
-                const QString text = model.getLetter(column, row);
-                if (stack && stack->topCoin() && !text.isNull() && text != needed &&
-                    !DevedaHexGridStack::isBonusTile(text))
-                    return {column, row};
-            }
-        }
-        return {-1, -1};
-    }
-    // A wrong tap: the error flash, then input comes back.
-    void missTap()
-    {
-        const QPoint cell = wrongCell();
-        QVERIFY(cell.x() >= 0);
-        click(cell);
-        QVERIFY(board()->ignoreInput());
-        QVERIFY(runUntil([this] { return !board()->ignoreInput(); }, 5000));
-    }
-
-    void shoot(const QString &name)
-    {
-        keepPicture(app().grab().toImage(), name + QStringLiteral(".png"));
-    }
-
-    std::unique_ptr<StartedApp> started;
-};
-
-} // namespace
-
 class TestGameFlow : public QObject
 {
     Q_OBJECT
@@ -181,7 +62,7 @@ private Q_SLOTS:
 
     void trainRoundsArePlayedByMouseToTheReviewAndOn()
     {
-        Game game;
+        PlayedGame game;
         game.selectSetsAndPlay(2);
         QVERIFY(game.reachPlayPhase());
         QCOMPARE(game.modelClass(), QStringLiteral("MixedGameViewPresentationModel"));
@@ -309,7 +190,7 @@ private Q_SLOTS:
 
     void timedRunEndsWhenTheTimeRunsOut()
     {
-        Game game(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
+        PlayedGame game(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
         game.selectSetsAndPlay(2);
         QVERIFY(game.reachPlayPhase());
         QCOMPARE(game.modelClass(), QStringLiteral("TimedPlusLivesGameViewPresentationModel"));
@@ -374,7 +255,7 @@ private Q_SLOTS:
 
     void theHomeBarCountsTheTickedSetsAndDeletesThem()
     {
-        Game game;
+        PlayedGame game;
         game.frames(400);
         auto *home = game.screen<MainListsView>();
         QVERIFY(home);
@@ -408,7 +289,7 @@ private Q_SLOTS:
 
     void trainRoundWithAMissFailsToTheReview()
     {
-        Game game;
+        PlayedGame game;
         game.selectSetsAndPlay(2);
         QVERIFY(game.reachPlayPhase());
         // A miss on every term: each scores below its worth and earns no bonus.
@@ -438,7 +319,7 @@ private Q_SLOTS:
     {
         ProfileDataManager::instance().currentProfile().settings().setHintsMode(
             Constants::TARGET_WORD_AUDIO_CUE_HINT_MODE);
-        Game game;
+        PlayedGame game;
         game.selectSetsAndPlay(2);
         QVERIFY(game.reachPlayPhase());
         auto *screen = game.screen<GameView>();
@@ -454,7 +335,7 @@ private Q_SLOTS:
 
     void backKeyLeavesOnlyThePlayPhase()
     {
-        Game game;
+        PlayedGame game;
         game.selectSetsAndPlay(2);
         QVERIFY(game.runUntil([&] { return game.modelClass() == u"GameIntroPresentationModel"; }, 3000));
         // The intro ignores the key.

@@ -1,4 +1,4 @@
-#include "views_presenter/MixedGameViewPresentationModel.h"
+#include "views_presenter/game/gameplay/BaseGameViewPresentationModel.h"
 
 #include "controller/GameController.h"
 #include "controller/ProfileDataManager.h"
@@ -19,21 +19,30 @@
 #include "platform/View.h"
 #include "services/SoundManager.h"
 #include "views/board/IGridDisplay.h"
-#include "views/components/DeselectButton.h"
 #include "views/GameView.h"
+#include "views/components/BoardScore.h"
+#include "views/components/StarStrip.h"
+#include "views/components/StartStripLandscape.h"
 
 #include <QCheckBox>
+#include <QLoggingCategory>
 #include <QPushButton>
 
-MixedGameViewPresentationModel::~MixedGameViewPresentationModel() = default;
+Q_LOGGING_CATEGORY(lcGamePhases, "tallow.views_presenter.game")
 
-GameView *MixedGameViewPresentationModel::view() const { return qobject_cast<GameView *>(viewObject()); }
+namespace {
 
-QString MixedGameViewPresentationModel::playState() const { return GameView::MIXED_STATE; }
+constexpr qint64 reviewDelayMs = qint64(GameController::EXPLOSIONS_ANIMATION_ENDED_DELAY_ON_GAME_OVER * 1000);
 
-std::optional<QVariantMap> MixedGameViewPresentationModel::viewData() { return roundPayload(controller); }
+} // namespace
 
-QVariantMap MixedGameViewPresentationModel::roundPayload(GameController *controller)
+BaseGameViewPresentationModel::~BaseGameViewPresentationModel() = default;
+
+GameView *BaseGameViewPresentationModel::view() const { return qobject_cast<GameView *>(viewObject()); }
+
+std::optional<QVariantMap> BaseGameViewPresentationModel::viewData() { return roundPayload(controller); }
+
+QVariantMap BaseGameViewPresentationModel::roundPayload(GameController *controller)
 {
     const DevedaHexGridStack *board = controller ? controller->bgd() : nullptr;
     return QVariantMap{
@@ -43,31 +52,34 @@ QVariantMap MixedGameViewPresentationModel::roundPayload(GameController *control
     };
 }
 
-void MixedGameViewPresentationModel::setupEventBindings()
+void BaseGameViewPresentationModel::setupEventBindings()
 {
     beginAnalyticsDuration(Constants::ANALYTICS_GAME_VIEW_EVENT);
+    m_roundEnded = false;
     GameView *screen = view();
     if (!screen || !controller)
         return;
     m_listeners.listen(screen->events(), View::BACK_KEY_PRESSED, [this](Event &e) { handleListsButtonClick(&e); });
     m_listeners.listen(*controller, GameController::WORD_CHANGED, [this](Event &) { updateHintBox(); });
     m_listeners.listen(*controller, GameController::HINT_LEVEL_CHANGED, [this](Event &) { updateHintBox(); });
-    m_listeners.listen(*controller, GameController::WORD_COMPLETE, [this](Event &) { controller->nextWord(); });
-    m_listeners.listen(*controller, GameController::START_STAR_REMOVE_ANIMATION, [this](Event &) {
-        if (GameView *shown = view())
-            shown->removeStar();
-    });
+    m_listeners.listen(*controller, GameController::WORD_COMPLETE, [this](Event &) { handleWordComplete(); });
+    m_listeners.listen(*controller, GameController::START_STAR_REMOVE_ANIMATION,
+                       [this](Event &) { handleStarRemoveAnimationRequest(); });
     m_listeners.listen(*controller, GameController::ROUND_OVER, [this](Event &) { handleRoundOver(); });
-    m_connections << connect(controller, &GameController::totalScoreChanged, screen, &GameView::setScore);
+    m_connections << connect(controller, &GameController::totalScoreChanged, screen->scoreDisplay(),
+                             &BoardScore::setScore);
     m_connections << connect(screen->listsButton(), &QPushButton::pressed, this,
                              EventDispatcher::guardedSlot("lists", [this] { handleListsButtonClick(); }));
     m_connections << connect(screen->muteBox(), &QCheckBox::toggled, this,
                              EventDispatcher::guardedSlot("mute", [this](bool muted) { handleMutechange(muted); }));
-    screen->setScore(controller->totalScore());
+    m_connections << connect(screen, &GameView::hintRequested, this,
+                             EventDispatcher::guardedSlot("hint", [this] { handleHintClick(); }));
+    screen->scoreDisplay()->setScore(controller->totalScore());
 }
 
-void MixedGameViewPresentationModel::removeEventBindings()
+void BaseGameViewPresentationModel::removeEventBindings()
 {
+    cancelPendingReview();
     m_listeners.clear();
     for (const auto &c : std::as_const(m_connections))
         disconnect(c);
@@ -75,31 +87,33 @@ void MixedGameViewPresentationModel::removeEventBindings()
     endAnalyticsDuration();
 }
 
-void MixedGameViewPresentationModel::uiReady()
+void BaseGameViewPresentationModel::uiReady()
 {
     GameView *screen = view();
     if (!screen || !controller)
         return;
-    const bool mixed = GameController::currentProfileSettings().gameplayMode() != Constants::TIMED_AND_LIVES_GAMEPLAY_MODE;
-    screen->setScore(controller->totalScore());
-    screen->setTargetScore(mixed ? controller->lastTargetScore : -1);
+    const Settings &settings = GameController::currentProfileSettings();
+    BoardScore *score = screen->scoreDisplay();
+    score->setScore(controller->totalScore());
+    score->setTargetScore(controller->lastTargetScore);
+    score->setIsMixedMode(settings.gameplayMode() == Constants::TRAIN_GAMEPLAY_MODE);
     {
         const QSignalBlocker blocker(screen->muteBox());
-        screen->muteBox()->setChecked(GameController::currentProfileSettings().muteSounds());
+        screen->muteBox()->setChecked(settings.muteSounds());
     }
     screen->setDeselectEnabled(true);
     addStateChangeListener();
     changeStateTo(playState());
 }
 
-void MixedGameViewPresentationModel::stateReady()
+void BaseGameViewPresentationModel::stateReady()
 {
     GameView *screen = view();
     if (controller && isActive() && screen && screen->beginPhase(QStringLiteral("play")))
         controller->startGame();
 }
 
-void MixedGameViewPresentationModel::updateHintBox()
+void BaseGameViewPresentationModel::updateHintBox()
 {
     if (controller->hint() == QStringLiteral("No Word!"))
         dispatch(PopViewEvent(0, true));
@@ -110,24 +124,56 @@ void MixedGameViewPresentationModel::updateHintBox()
     screen->setWordHint(controller->wordhint());
 }
 
-void MixedGameViewPresentationModel::handleListsButtonClick(Event *backKey)
+void BaseGameViewPresentationModel::handleHintClick()
+{
+    // Before the first term and after the round's end there is no term to
+    // hint at; a locked board (a wrong tap's flash, a pause) refuses taps.
+    const IGridDisplay *board = controller ? controller->gridDisplay() : nullptr;
+    if (!board || board->ignoreInput() || !controller->currentWord() || m_roundEnded)
+        return;
+    SoundManager::instance().playSound(SoundManager::keyFor(QStringLiteral("clink")));
+    controller->decreaseScore();
+}
+
+void BaseGameViewPresentationModel::handleWordComplete()
+{
+    // A term whose fade ends after the run ended is in the record already,
+    // and the end of its fade must not give the board its input back.
+    if (m_roundEnded) {
+        controller->pauseGame();
+        return;
+    }
+    controller->nextWord();
+}
+
+void BaseGameViewPresentationModel::handleStarRemoveAnimationRequest()
+{
+    GameView *screen = view();
+    if (!screen)
+        return;
+    screen->grpStars()->setCount(screen->grpStars()->count() - 1);
+    screen->grpStarsLandscape()->setCount(screen->grpStars()->count());
+}
+
+void BaseGameViewPresentationModel::handleListsButtonClick(Event *backKey)
 {
     stopModeTimer();
     if (backKey)
         backKeyHandling(*backKey);
+    cancelPendingReview();
     controller->pauseGame();
     controller->leaveRound();
     SoundManager::instance().playSound(SoundManager::keyFor(QStringLiteral("clink")));
     dispatch(PopViewEvent(0, true));
 }
 
-void MixedGameViewPresentationModel::handleMutechange(bool muted)
+void BaseGameViewPresentationModel::handleMutechange(bool muted)
 {
     GameController::currentProfileSettings().setMuteSounds(muted);
     SoundManager::instance().setMuted(muted);
 }
 
-std::shared_ptr<ScoreSet> MixedGameViewPresentationModel::selectionSummary()
+std::shared_ptr<ScoreSet> BaseGameViewPresentationModel::selectionSummary()
 {
     int counts[4] = {0, 0, 0, 0};
     TermSetIdList &selection = ProfileDataManager::instance().currentProfile().selectedTermSets();
@@ -149,7 +195,7 @@ std::shared_ptr<ScoreSet> MixedGameViewPresentationModel::selectionSummary()
     return summary;
 }
 
-RoundResultPtr MixedGameViewPresentationModel::roundResult()
+RoundResultPtr BaseGameViewPresentationModel::roundResult()
 {
     std::shared_ptr<ScoreSet> summary = selectionSummary();
     QList<std::shared_ptr<TermEntry>> &found = controller->foundWords();
@@ -162,12 +208,17 @@ RoundResultPtr MixedGameViewPresentationModel::roundResult()
     return result;
 }
 
-int MixedGameViewPresentationModel::getTotalCoins(const RoundResult &result) const
+bool BaseGameViewPresentationModel::claimRoundEnd()
 {
-    return result.totalCoins + result.bonusCoins;
+    if (m_roundEnded) {
+        qCDebug(lcGamePhases) << "the round has ended already; a second end is ignored";
+        return false;
+    }
+    m_roundEnded = true;
+    return true;
 }
 
-void MixedGameViewPresentationModel::raiseTodaysBest(int candidate)
+void BaseGameViewPresentationModel::raiseTodaysBest(int candidate)
 {
     PlayerProfile &p = profile();
     const std::shared_ptr<HighScoreEntry> entry = p.activeHighScoreTable().getHighscoreForTermsets(p.selectedTermSets());
@@ -175,26 +226,42 @@ void MixedGameViewPresentationModel::raiseTodaysBest(int candidate)
         entry->setTodaysBest(candidate);
 }
 
-void MixedGameViewPresentationModel::handleRoundOver()
+void BaseGameViewPresentationModel::addCoins(int coins) { profile().setCoins(profile().coins() + coins); }
+
+void BaseGameViewPresentationModel::fadeDeselectButton()
 {
-    RoundResultPtr result = roundResult();
-    if (controller->bgd() && !controller->isRoundPassed())
-        result->gameOver = true;
-    raiseTodaysBest(getTotalCoins(*result));
-    profile().setCoins(profile().coins() + result->totalRoundCoins());
     if (GameView *screen = view())
         screen->setDeselectEnabled(false);
-    if (result->gameOver) {
-        if (GameView *screen = view())
-            screen->boardCalls().delayedCall(REVIEW_DELAY_MS,
-                                             [this, result] { nextState(Constants::ReviewViewName, result, false); });
-        return;
-    }
-    nextState(Constants::GameView_FadeInName, result, true);
 }
 
-void MixedGameViewPresentationModel::nextState(const QString &viewName, const RoundResultPtr &result, bool swap)
+void BaseGameViewPresentationModel::goToFadeIn(const RoundResultPtr &result)
 {
-    dispatch(ChangeViewEvent(swap ? ChangeViewEvent::CHANGE_MODEL : ChangeViewEvent::CHANGE_VIEW, viewName,
+    dispatch(ChangeViewEvent(ChangeViewEvent::CHANGE_MODEL, Constants::GameView_FadeInName,
                              QVariant::fromValue(result)));
+}
+
+void BaseGameViewPresentationModel::goToReviewAfterDelay(const RoundResultPtr &result)
+{
+    GameView *screen = view();
+    if (!screen)
+        return;
+    cancelPendingReview();
+    m_pendingReview = screen->boardCalls().delayedCall(reviewDelayMs, [this, result] {
+        m_pendingReview = 0;
+        dispatch(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::ReviewViewName,
+                                 QVariant::fromValue(result)));
+    });
+}
+
+bool BaseGameViewPresentationModel::isReviewPending() const
+{
+    GameView *screen = view();
+    return m_pendingReview && screen && screen->boardCalls().clock().isPending(m_pendingReview);
+}
+
+void BaseGameViewPresentationModel::cancelPendingReview()
+{
+    if (GameView *screen = view(); screen && m_pendingReview)
+        screen->boardCalls().cancel(m_pendingReview);
+    m_pendingReview = 0;
 }

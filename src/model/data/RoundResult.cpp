@@ -1,4 +1,4 @@
-#include "model/RoundResult.h"
+#include "model/data/RoundResult.h"
 
 #include "model/ScoreSet.h"
 #include "model/TermEntry.h"

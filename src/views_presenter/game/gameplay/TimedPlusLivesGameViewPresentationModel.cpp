@@ -1,12 +1,20 @@
-#include "views_presenter/TimedPlusLivesGameViewPresentationModel.h"
+#include "views_presenter/game/gameplay/TimedPlusLivesGameViewPresentationModel.h"
 
 #include "app/MobileGameApp.h"
 #include "controller/GameController.h"
-#include "model/Constants.h"
-#include "model/PlayerProfile.h"
 #include "model/TimedPlusLivesMode.h"
 #include "services/SoundManager.h"
 #include "views/GameView.h"
+#include "views/components/HeartStack.h"
+#include "views/components/TimerBar.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double warningSeconds = TimedPlusLivesGameViewPresentationModel::START_LAST_SECONDS_TIME_SECONDS_REMAIN + 0.3;
+
+} // namespace
 
 TimedPlusLivesMode *TimedPlusLivesGameViewPresentationModel::mode() const
 {
@@ -17,27 +25,26 @@ QString TimedPlusLivesGameViewPresentationModel::playState() const { return Game
 
 void TimedPlusLivesGameViewPresentationModel::setupEventBindings()
 {
-    MixedGameViewPresentationModel::setupEventBindings();
+    BaseGameViewPresentationModel::setupEventBindings();
     TimedPlusLivesMode *timed = mode();
     if (!timed || !view())
         return;
     m_listeners.listen(*timed, TimedPlusLivesMode::GAME_TIMER_TICK, [this](Event &) { handleGameTimer(); });
     m_listeners.listen(*timed, AbstractGameMode::GAME_OVER, [this](Event &) { handleGameOver(); });
-    m_listeners.listen(*timed, TimedPlusLivesMode::LIFE_LOST, [this](Event &) { showLives(); });
+    m_listeners.listen(*timed, TimedPlusLivesMode::LIFE_LOST, [this](Event &) { handleLifeLost(); });
 }
 
 void TimedPlusLivesGameViewPresentationModel::uiReady()
 {
-    MixedGameViewPresentationModel::uiReady();
-    showLives();
-    if (TimedPlusLivesMode *timed = mode(); timed && view())
-        view()->setTimeLeft(timed->timeRemaining, timed->gameTime());
+    BaseGameViewPresentationModel::uiReady();
+    showTimeLeft();
 }
 
-void TimedPlusLivesGameViewPresentationModel::showLives()
+void TimedPlusLivesGameViewPresentationModel::handleLifeLost()
 {
+    // A run lost on lives ends at -1; the hearts show none.
     if (TimedPlusLivesMode *timed = mode(); timed && view())
-        view()->setLives(timed->lives());
+        view()->grpHearts()->setCount(std::max(timed->lives(), 0));
 }
 
 void TimedPlusLivesGameViewPresentationModel::stopModeTimer()
@@ -48,7 +55,7 @@ void TimedPlusLivesGameViewPresentationModel::stopModeTimer()
 
 RoundResultPtr TimedPlusLivesGameViewPresentationModel::roundResult()
 {
-    RoundResultPtr result = MixedGameViewPresentationModel::roundResult();
+    RoundResultPtr result = BaseGameViewPresentationModel::roundResult();
     if (TimedPlusLivesMode *timed = mode())
         result->livesBonusCoins = timed->livesBonus();
     return result;
@@ -61,30 +68,32 @@ int TimedPlusLivesGameViewPresentationModel::getTotalCoins(const RoundResult &re
 
 void TimedPlusLivesGameViewPresentationModel::handleRoundOver()
 {
+    if (!claimRoundEnd())
+        return;
     RoundResultPtr result = roundResult();
     if (TimedPlusLivesMode *timed = mode())
         timed->setGameOver(false);
     result->gameOver = false;
     raiseTodaysBest(getTotalCoins(*result));
-    profile().setCoins(profile().coins() + result->totalRoundCoins());
-    if (GameView *screen = view())
-        screen->setDeselectEnabled(false);
-    nextState(Constants::GameView_FadeInName, result, true);
+    addCoins(result->totalRoundCoins());
+    fadeDeselectButton();
+    goToFadeIn(result);
 }
 
 void TimedPlusLivesGameViewPresentationModel::handleGameOver()
 {
+    if (!claimRoundEnd())
+        return;
+    // The run is over: no tap may finish a term during the wait below.
+    controller->pauseGame();
     RoundResultPtr result = roundResult();
     result->gameOver = true;
     if (TimedPlusLivesMode *timed = mode())
         timed->setGameOver(true);
-    // The run is over: no tap may finish a term during the wait below.
-    controller->pauseGame();
     raiseTodaysBest(getTotalCoins(*result));
-    profile().setCoins(profile().coins() + result->totalCoins);
-    if (GameView *screen = view())
-        screen->boardCalls().delayedCall(REVIEW_DELAY_MS,
-                                         [this, result] { nextState(Constants::ReviewViewName, result, false); });
+    // Each passed round of the run has added its own coins already.
+    addCoins(result->totalCoins);
+    goToReviewAfterDelay(result);
 }
 
 void TimedPlusLivesGameViewPresentationModel::handleGameTimer()
@@ -93,10 +102,22 @@ void TimedPlusLivesGameViewPresentationModel::handleGameTimer()
     if (!timed)
         return;
     const qint64 now = MobileGameApp::runtimeMs();
-    if (timed->timeRemaining < START_LAST_SECONDS_TIME_SECONDS_REMAIN + 0.3 && now - m_tickStartTime > 1000) {
+    if (timed->timeRemaining < warningSeconds && now - m_tickStartTime > 1000) {
         m_tickStartTime = now;
         SoundManager::instance().playSound(SoundManager::keyFor(QStringLiteral("timertick")));
     }
-    if (GameView *screen = view())
-        screen->setTimeLeft(timed->timeRemaining, timed->gameTime());
+    showTimeLeft();
+}
+
+void TimedPlusLivesGameViewPresentationModel::showTimeLeft()
+{
+    TimedPlusLivesMode *timed = mode();
+    GameView *screen = view();
+    if (!timed || !screen)
+        return;
+    // A round of no time shows an empty bar rather than dividing by zero.
+    const int roundSeconds = timed->gameTime();
+    TimerBar *bar = screen->barTimer();
+    bar->setProgress(roundSeconds > 0 ? timed->timeRemaining / roundSeconds * 100 : 0);
+    bar->setWarning(timed->timeRemaining < warningSeconds);
 }
