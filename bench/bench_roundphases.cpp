@@ -15,6 +15,8 @@
 #include "model/Settings.h"
 #include "platform/LocalStore.h"
 #include "views/MainListsView.h"
+#include "platform/skins/SkinnedButton.h"
+#include "views/components/ButtonNavBar.h"
 #include "views/ViewWithPresenter.h"
 #include "views/board/IGridDisplay.h"
 #include "views/board/ZaviruDorIroz3O.h"
@@ -94,7 +96,7 @@ struct Game
         auto *lists = qobject_cast<MainListsView *>(app->navigator().activeView());
         for (int i = 0; i < 2; ++i)
             lists->termSetList()->item(i)->setCheckState(Qt::Checked);
-        lists->playButton()->click();
+        lists->navBar()->btnPlay()->click();
         return runUntil([this] {
             return modelClass() == u"MixedGameViewPresentationModel" && controller().running() &&
                    controller().currentWord();

@@ -372,7 +372,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QFETCH(bool, heightDecides);
-        Game game;
+        PlayedGame game;
         game.selectSetsAndPlay(2);
         QVERIFY(game.reachPlayPhase());
         game.app().resize(size);
@@ -406,7 +406,7 @@ private Q_SLOTS:
     // over the texts and the timer bar it holds.
     void aPressOnTheHintBoxAsksForAHint()
     {
-        Game game(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
+        PlayedGame game(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
         game.selectSetsAndPlay(2);
         QVERIFY(game.reachPlayPhase());
         auto *screen = game.screen<GameView>();
@@ -426,7 +426,7 @@ private Q_SLOTS:
     // tile gets none; the labels stand over their tiles, then go.
     void luckyPointsStandOverTheirTiles()
     {
-        Game game;
+        PlayedGame game;
         game.selectSetsAndPlay(2);
         QVERIFY(game.reachPlayPhase());
         auto *screen = game.screen<GameView>();
@@ -455,7 +455,7 @@ private Q_SLOTS:
     // never during the banner.
     void helpPausesAndResumesOnlyARunningRound()
     {
-        Game game;
+        PlayedGame game;
         game.selectSetsAndPlay(2);
         QVERIFY(game.runUntil([&] { return game.modelClass() == u"GameIntroPresentationModel"; }, 3000));
         auto *screen = game.screen<GameView>();
@@ -488,7 +488,7 @@ private Q_SLOTS:
     // board has been handed over, on the UI clock alone.
     void theIntroBecomesPlayAtTheEndOfTheBannerFade()
     {
-        Game game;
+        PlayedGame game;
         game.selectSetsAndPlay(2);
         QVERIFY(game.runUntil([&] { return game.modelClass() == u"GameIntroPresentationModel"; }, 3000));
         auto *screen = game.screen<GameView>();
@@ -516,7 +516,7 @@ private Q_SLOTS:
     // nothing: the round's clock runs on behind it.
     void theAllWordsNoticeLetsTheRoundRunOn()
     {
-        Game game(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
+        PlayedGame game(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
         game.selectSetsAndPlay(2);
         QVERIFY(game.reachPlayPhase());
         auto *screen = game.screen<GameView>();
@@ -541,7 +541,7 @@ private Q_SLOTS:
     // change, and the round does not start behind the home screen.
     void leavingDuringTheIntroLeavesNothingBehind()
     {
-        Game game;
+        PlayedGame game;
         game.selectSetsAndPlay(2);
         QVERIFY(game.runUntil([&] { return game.modelClass() == u"GameIntroPresentationModel"; }, 3000));
         QPointer<GameView> screen = game.screen<GameView>();

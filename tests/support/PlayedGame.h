@@ -12,6 +12,7 @@
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
 #include "views/MainListsView.h"
+#include "platform/skins/SkinnedButton.h"
 #include "views/components/ButtonNavBar.h"
 #include "views/board/CoinStack.h"
 #include "views/board/ZaviruDorIroz3O.h"
