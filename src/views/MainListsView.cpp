@@ -2,9 +2,9 @@
 
 #include "views/ScreenLayout.h"
 #include "views/components/HighScoreGroup.h"
+#include "views/components/itemrenderers/TermSetListView.h"
 
 #include <QHBoxLayout>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,7 +14,7 @@ MainListsView::MainListsView(QWidget *parent) : ViewWithPresenter(parent)
     QVBoxLayout *content = ScreenLayout::build(this, tr("My term sets"));
     m_highScoreBar = new HighScoreGroup(this);
     content->addWidget(m_highScoreBar, 0, Qt::AlignHCenter);
-    m_list = new QListWidget(this);
+    m_list = new TermSetListView(TermSetListView::Rows::Saved, this);
     m_list->setObjectName(QStringLiteral("termSetList"));
     content->addWidget(m_list, 1);
     auto *buttons = new QHBoxLayout;

@@ -3,8 +3,8 @@
 #include "views/ViewWithPresenter.h"
 
 class HighScoreGroup;
-class QListWidget;
 class QPushButton;
+class TermSetListView;
 
 // The home screen: the high-score bar of the ticked sets, the saved term sets
 // to tick for play, Play, and the ways to the search, the options and the help.
@@ -15,7 +15,7 @@ public:
     explicit MainListsView(QWidget *parent = nullptr);
 
     HighScoreGroup *highScoreBar() const { return m_highScoreBar; }
-    QListWidget *termSetList() const { return m_list; }
+    TermSetListView *termSetList() const { return m_list; }
     QPushButton *playButton() const { return m_play; }
     QPushButton *searchButton() const { return m_search; }
     QPushButton *optionsButton() const { return m_options; }
@@ -23,7 +23,7 @@ public:
 
 private:
     HighScoreGroup *m_highScoreBar;
-    QListWidget *m_list;
+    TermSetListView *m_list;
     QPushButton *m_play;
     QPushButton *m_search;
     QPushButton *m_options;

@@ -1,11 +1,11 @@
 #include "views/QuizletSearchView.h"
 
 #include "views/ScreenLayout.h"
+#include "views/components/itemrenderers/TermSetListView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,7 +25,7 @@ QuizletSearchView::QuizletSearchView(QWidget *parent) : ViewWithPresenter(parent
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
     content->addWidget(m_status);
-    m_results = new QListWidget(this);
+    m_results = new TermSetListView(TermSetListView::Rows::Remote, this);
     m_results->setObjectName(QStringLiteral("resultList"));
     content->addWidget(m_results, 1);
     m_save = ScreenLayout::addButton(content, QStringLiteral("saveButton"), tr("Save the ticked sets"));

@@ -4,8 +4,8 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
+class TermSetListView;
 
 // The online search: a search text, the results to tick, and Save. Its view
 // states are "Results", "Searching", "NoResult", "Failed", "Saving" and
@@ -18,14 +18,14 @@ public:
 
     QLineEdit *searchField() const { return m_field; }
     QPushButton *searchButton() const { return m_search; }
-    QListWidget *resultList() const { return m_results; }
+    TermSetListView *resultList() const { return m_results; }
     QPushButton *saveButton() const { return m_save; }
     QLabel *status() const { return m_status; }
 
 private:
     QLineEdit *m_field;
     QPushButton *m_search;
-    QListWidget *m_results;
+    TermSetListView *m_results;
     QPushButton *m_save;
     QLabel *m_status;
 };

@@ -4,9 +4,10 @@
 
 class HighScoreGroup;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QVBoxLayout;
+class TermEntryListView;
+class TermPictureView;
 
 // Round review: whether the round was passed, the high-score bar (the
 // selection's ratings, today's best, the points and the run's score), the
@@ -20,7 +21,9 @@ public:
     QVBoxLayout *content() const { return m_content; }
     QLabel *resultLabel() const { return m_result; }
     HighScoreGroup *highScoreBar() const { return m_highScoreBar; }
-    QListWidget *termList() const { return m_terms; }
+    TermEntryListView *termList() const { return m_terms; }
+    TermPictureView *zoomedPicture() const { return m_zoomedPicture; }
+    QWidget *pictureBackdrop() const { return m_pictureBackdrop; }
     QPushButton *playButton() const { return m_play; }
     QPushButton *listsButton() const { return m_lists; }
 
@@ -28,7 +31,9 @@ private:
     QVBoxLayout *m_content;
     QLabel *m_result;
     HighScoreGroup *m_highScoreBar;
-    QListWidget *m_terms;
+    TermEntryListView *m_terms;
+    TermPictureView *m_zoomedPicture;
+    QWidget *m_pictureBackdrop;
     QPushButton *m_play;
     QPushButton *m_lists;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/EventDispatcher.h"
 #include "views_presenter/PresentationModelBase.h"
 
 #include <QMetaObject>
@@ -36,5 +37,6 @@ private:
     void handleDeleteButtonClick();
 
     QList<QMetaObject::Connection> m_connections;
+    ListenerGroup m_rowListeners;
     bool m_gameStartPending = false;
 };

@@ -9,10 +9,13 @@
 #include "platform/Analytics.h"
 #include "views/NoticePopup.h"
 #include "views/QuizletSearchView.h"
+#include "views/components/itemrenderers/TermSetItem.h"
+#include "views/components/itemrenderers/TermSetListModel.h"
+#include "views/components/itemrenderers/TermSetListView.h"
+#include "views/events/TermSetRowEvent.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -68,15 +71,14 @@ void QuizletSearchViewPresentationModel::setupEventBindings()
     m_connections << connect(screen->searchButton(), &QPushButton::clicked, this, start);
     m_connections << connect(screen->searchField(), &QLineEdit::returnPressed, this, start);
     m_connections << connect(screen->saveButton(), &QPushButton::clicked, this, [this] { save(); });
-    m_connections << connect(screen->resultList(), &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
-        const int row = view()->resultList()->row(item);
-        if (!m_results || row < 0 || row >= m_results->size())
+    m_rowListeners.listen<TermSetRowEvent>(screen->events(), TermSetItem::LIST_SELECTED, [this](TermSetRowEvent &e) {
+        if (!e.list || !m_selection)
             return;
-        const auto &set = m_results->at(row);
-        m_selection->removeAll(set);
-        if (item->checkState() == Qt::Checked)
-            m_selection->append(set);
-        view()->saveButton()->setEnabled(!m_selection->isEmpty());
+        m_selection->removeAll(e.list);
+        if (e.list->checked())
+            m_selection->append(e.list);
+        if (QuizletSearchView *s = view())
+            s->saveButton()->setEnabled(!m_selection->isEmpty());
     });
 }
 
@@ -85,6 +87,7 @@ void QuizletSearchViewPresentationModel::removeEventBindings()
     for (const auto &c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();
+    m_rowListeners.clear();
     stopAnalyticsDurationEvent();
 }
 
@@ -138,16 +141,13 @@ void QuizletSearchViewPresentationModel::showResults()
     QuizletSearchView *screen = view();
     if (!screen || !m_results)
         return;
-    QListWidget *list = screen->resultList();
-    const QSignalBlocker blocker(list);
-    list->clear();
+    TermSetListView *list = screen->resultList();
     const QList<int> excluded = controller ? controller->excludedRemoteTermSets() : QList<int>();
-    for (const auto &set : std::as_const(*m_results)) {
-        auto *item = new QListWidgetItem(tr("%1  (%2 terms)").arg(set->name()).arg(set->setData() ? set->setData()->term_count() : 0), list);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(m_selection->contains(set) ? Qt::Checked : Qt::Unchecked);
-        item->setHidden(excluded.contains(set->quizletID()));
-    }
+    for (const auto &set : std::as_const(*m_results))
+        set->setChecked(m_selection->contains(set));
+    list->sets()->setSets(*m_results);
+    for (int row = 0; row < m_results->size(); ++row)
+        list->setRowHidden(row, excluded.contains(m_results->at(row)->quizletID()));
     showState(QStringLiteral("Results"));
 }
 

@@ -13,6 +13,7 @@
 #include "model/TermEntry.h"
 #include "model/TimedPlusLivesMode.h"
 #include "services/SoundManager.h"
+#include "support/RowTaps.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
 #include "views/GameView.h"
@@ -29,12 +30,14 @@
 #include "views/components/StartStripLandscape.h"
 #include "views/components/TimerBar.h"
 #include "views/components/buttons/DeleteButton.h"
+#include "views/components/itemrenderers/TermEntryListView.h"
+#include "views/components/itemrenderers/TermSetListModel.h"
+#include "views/components/itemrenderers/TermSetListView.h"
 #include "views_presenter/ReviewViewPresentationModel.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -88,10 +91,10 @@ struct Game
     {
         auto *home = screen<MainListsView>();
         QVERIFY(home);
-        QListWidget *list = home->termSetList();
+        TermSetListView *list = home->termSetList();
         QVERIFY(list->count() >= count);
         for (int i = 0; i < count; ++i)
-            list->item(i)->setCheckState(Qt::Checked);
+            clickTermSetTick(list, i);
         QTest::mouseClick(home->playButton(), Qt::LeftButton);
     }
     bool reachPlayPhase()
@@ -371,7 +374,7 @@ private Q_SLOTS:
         QVERIFY(home);
         HighScoreGroup *bar = home->highScoreBar();
         QCOMPARE(bar->currentState(), HighScoreGroup::DEFAULT_STATE);
-        QListWidget *list = home->termSetList();
+        TermSetListView *list = home->termSetList();
         const int sets = list->count();
         QVERIFY(sets >= 2);
         const auto rated = [bar] {
@@ -381,10 +384,10 @@ private Q_SLOTS:
         QCOMPARE(rated(), 0);
         int terms = 0;
         for (int i = 0; i < 2; ++i) {
-            list->item(i)->setCheckState(Qt::Checked);
+            clickTermSetTick(list, i);
             terms += TermsetDataManager::getInstance()
                          .cachedTermSets()
-                         .getEntry(list->item(i)->data(Qt::UserRole).toInt())
+                         .getEntry(list->sets()->index(i).data(TermSetListModel::IdRole).toInt())
                          ->entries()
                          .length();
             QCOMPARE(rated(), terms);
