@@ -40,8 +40,8 @@ struct TermEntryItem::Layout {
     QRect pictureBox;
     QPoint termAt;
     QPoint definitionAt;
-    std::unique_ptr<RowText> term;
-    std::unique_ptr<RowText> definition;
+    std::shared_ptr<const RowText> term;
+    std::shared_ptr<const RowText> definition;
     int height = 0;
 };
 
@@ -83,9 +83,9 @@ TermEntryItem::Layout TermEntryItem::layout(const QRect &row, const QModelIndex 
     if (withPicture)
         right -= px(TERM_IMAGE_MAX_WIDTH) + px(GAP);
     const int width = std::max(1, right - left);
-    l.term = std::make_unique<RowText>(index.data(TermEntryListModel::TermRole).toString(), termFont(), width);
-    l.definition = std::make_unique<RowText>(index.data(TermEntryListModel::DefinitionRole).toString(),
-                                             definitionFont(), width, DEFINITION_LINES);
+    l.term = text(index.data(TermEntryListModel::TermRole).toString(), termFont(), width, 0);
+    l.definition = text(index.data(TermEntryListModel::DefinitionRole).toString(), definitionFont(), width,
+                        DEFINITION_LINES);
     const int textHeight = qCeil(l.term->height() + px(4) + l.definition->height());
     const int pictureHeight = withPicture ? px(TERM_IMAGE_MAX_HEIGHT) : 0;
     const int content = std::max({textHeight, pictureHeight, px(STAR)});
@@ -100,6 +100,21 @@ TermEntryItem::Layout TermEntryItem::layout(const QRect &row, const QModelIndex 
         l.pictureBox = QRect(row.right() - pad - px(TERM_IMAGE_MAX_WIDTH), row.top() + pad + (content - pictureHeight) / 2,
                              px(TERM_IMAGE_MAX_WIDTH), pictureHeight);
     return l;
+}
+
+// Rows are laid out for their height, their paint and every tap: each text is
+// wrapped once per width and font.
+std::shared_ptr<const RowText> TermEntryItem::text(const QString &text, const QFont &font, int width, int maxLines) const
+{
+    constexpr int KEPT = 4000;
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(font.pixelSize()).arg(font.bold()).arg(width).arg(maxLines) + text;
+    if (auto kept = m_texts.value(key))
+        return kept;
+    if (m_texts.size() >= KEPT)
+        m_texts.clear();
+    auto laid = std::make_shared<const RowText>(text, font, width, maxLines);
+    m_texts.insert(key, laid);
+    return laid;
 }
 
 void TermEntryItem::follow(QueuedImageCache *loader) const
@@ -137,11 +152,14 @@ QImage TermEntryItem::picture(const QString &address) const
 
 QRect TermEntryItem::pictureRect(const QRect &row, const QModelIndex &index) const
 {
-    const QString address = index.data(TermEntryListModel::ImageRole).toString();
+    return drawnPicture(layout(row, index).pictureBox, index.data(TermEntryListModel::ImageRole).toString());
+}
+
+QRect TermEntryItem::drawnPicture(const QRect &box, const QString &address) const
+{
     if (address.isEmpty())
         return {};
     const QImage image = picture(address);
-    const QRect box = layout(row, index).pictureBox;
     if (image.isNull())
         return imagePreloader() && imagePreloader()->isPending(address) ? box : QRect();
     QRect drawn({}, image.size().scaled(box.size(), Qt::KeepAspectRatio));
@@ -156,7 +174,7 @@ TermEntryItem::Part TermEntryItem::partAt(const QRect &row, const QModelIndex &i
         return Part::None;
     if (hasStar() && l.star.contains(point))
         return Part::Star;
-    if (pictureRect(row, index).contains(point))
+    if (drawnPicture(l.pictureBox, index.data(TermEntryListModel::ImageRole).toString()).contains(point))
         return Part::Picture;
     if (l.definition->hits(point, l.definitionAt))
         return Part::Definition;
@@ -181,7 +199,7 @@ void TermEntryItem::paint(QPainter *painter, const QStyleOptionViewItem &option,
     l.definition->draw(*painter, l.definitionAt);
     painter->setOpacity(1);
     const QString address = index.data(TermEntryListModel::ImageRole).toString();
-    const QRect drawn = pictureRect(option.rect, index);
+    const QRect drawn = drawnPicture(l.pictureBox, address);
     const QImage image = picture(address);
     if (!image.isNull()) {
         painter->setRenderHint(QPainter::SmoothPixmapTransform);

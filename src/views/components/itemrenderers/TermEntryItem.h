@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QStyledItemDelegate>
+#include <memory>
 
 class QueuedImageCache;
+class RowText;
 
 // The row of a saved set's term: its rating star, the term, its definition
 // and its picture. Rows are painted, never made as widgets; the list view
@@ -51,11 +54,14 @@ Q_SIGNALS:
 private:
     struct Layout;
     Layout layout(const QRect &row, const QModelIndex &index) const;
+    std::shared_ptr<const RowText> text(const QString &text, const QFont &font, int width, int maxLines) const;
     QImage picture(const QString &address) const;
+    QRect drawnPicture(const QRect &box, const QString &address) const;
     void follow(QueuedImageCache *loader) const;
     static QFont termFont();
     static QFont definitionFont();
 
     mutable QPointer<QueuedImageCache> m_followed;
     mutable QSet<QString> m_failed;
+    mutable QHash<QString, std::shared_ptr<const RowText>> m_texts;
 };

@@ -1,0 +1,179 @@
+// The lists of rows at 1280×800: the details screen's 500 terms (filled and
+// painted the first time, then one scroll step)
+// and the home screen's 100
+// saved sets, beside a plain QListWidget of the same texts.
+#include "model/QuizletSetData.h"
+#include "model/QuizletTermSet.h"
+#include "model/ScoreSet.h"
+#include "views/MainListsView.h"
+#include "views/TermSetDetailsView.h"
+#include "views/components/itemrenderers/TermEntryListModel.h"
+#include "views/components/itemrenderers/TermEntryListView.h"
+#include "views/components/itemrenderers/TermSetListModel.h"
+#include "views/components/itemrenderers/TermSetListView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+std::shared_ptr<QuizletTermSet> bigSet(int terms)
+{
+    auto header = std::make_shared<QuizletSetData>();
+    header->setName(QStringLiteral("Five hundred words"));
+    auto set = std::make_shared<QuizletTermSet>(header);
+    QList<qint32> ratings;
+    for (int i = 0; i < terms; ++i) {
+        set->addWord(QStringLiteral("term number %1").arg(i),
+                     QStringLiteral("a definition of term %1, long enough to wrap onto a second line now and then").arg(i));
+        ratings << i % 4;
+    }
+    set->setScores(std::make_shared<ScoreSet>(ratings));
+    return set;
+}
+
+QList<std::shared_ptr<QuizletTermSet>> savedSets(int count)
+{
+    QList<std::shared_ptr<QuizletTermSet>> sets;
+    for (int i = 0; i < count; ++i) {
+        auto header = std::make_shared<QuizletSetData>();
+        header->setName(QStringLiteral("Saved set %1").arg(i));
+        header->setTerm_count(25);
+        sets << std::make_shared<QuizletTermSet>(header);
+    }
+    return sets;
+}
+
+// A window in the game's style sheet, at its default size.
+struct Window {
+    QWidget window;
+    explicit Window(QWidget *screen)
+    {
+        QFile style(QStringLiteral(":/resources/style/tallow.qss"));
+        if (style.open(QIODevice::ReadOnly))
+            window.setStyleSheet(QString::fromUtf8(style.readAll()));
+        screen->setParent(&window);
+        screen->resize(1280, 800);
+        screen->show();
+        window.resize(1280, 800);
+        window.show();
+        QApplication::processEvents();
+    }
+};
+
+// Runs the list's pending layout, as the event loop does before it paints.
+void paint(QWidget *list, QImage &into)
+{
+    QApplication::processEvents();
+    list->render(&into);
+    benchmark::DoNotOptimize(into.constBits());
+}
+
+// A details screen is made anew for each visit, so nothing of a former one helps.
+void BM_DetailsOpen500(benchmark::State &state)
+{
+    const auto set = bigSet(500);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *screen = new TermSetDetailsView;
+        auto window = std::make_unique<Window>(screen);
+        TermEntryListView *list = screen->lstWords();
+        QImage image(list->size(), QImage::Format_ARGB32_Premultiplied);
+        state.ResumeTiming();
+        list->entries()->setTermSet(set.get());
+        paint(list, image);
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DetailsOpen500)->Unit(benchmark::kMillisecond);
+
+void BM_DetailsScrollStep500(benchmark::State &state)
+{
+    auto *screen = new TermSetDetailsView;
+    Window window(screen);
+    TermEntryListView *list = screen->lstWords();
+    QImage image(list->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    const auto set = bigSet(500);
+    list->entries()->setTermSet(set.get());
+    paint(list, image);
+    QScrollBar *bar = list->verticalScrollBar();
+    const int step = bar->singleStep();
+    // The view moves what it showed and paints only the rows brought into view.
+    for (auto _ : state) {
+        bar->setValue(bar->value() + step >= bar->maximum() ? 0 : bar->value() + step);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_DetailsScrollStep500)->Unit(benchmark::kMillisecond);
+
+// The whole list painted again, as after a jump of the scroll bar.
+void BM_DetailsFullRepaint500(benchmark::State &state)
+{
+    auto *screen = new TermSetDetailsView;
+    Window window(screen);
+    TermEntryListView *list = screen->lstWords();
+    QImage image(list->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    const auto set = bigSet(500);
+    list->entries()->setTermSet(set.get());
+    for (auto _ : state)
+        paint(list->viewport(), image);
+    if (qEnvironmentVariableIsSet("BENCH_LISTS_PICTURE"))
+        image.save(qEnvironmentVariable("BENCH_LISTS_PICTURE"));
+}
+BENCHMARK(BM_DetailsFullRepaint500)->Unit(benchmark::kMillisecond);
+
+void BM_HomeOpen100(benchmark::State &state)
+{
+    auto *screen = new MainListsView;
+    Window window(screen);
+    TermSetListView *list = screen->termSetList();
+    QImage image(list->size(), QImage::Format_ARGB32_Premultiplied);
+    const auto sets = savedSets(100);
+    for (auto _ : state) {
+        list->sets()->setSets(sets);
+        paint(list, image);
+        state.PauseTiming();
+        list->sets()->setSets({});
+        paint(list, image);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HomeOpen100)->Unit(benchmark::kMillisecond);
+
+// The bare figure: a plain list widget of the same 500 texts.
+void BM_BareListWidget500(benchmark::State &state)
+{
+    auto *list = new QListWidget;
+    Window window(list);
+    QImage image(list->size(), QImage::Format_ARGB32_Premultiplied);
+    QStringList texts;
+    for (int i = 0; i < 500; ++i)
+        texts << QStringLiteral("term number %1 — a definition of term %1").arg(i);
+    for (auto _ : state) {
+        list->addItems(texts);
+        paint(list, image);
+        state.PauseTiming();
+        list->clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BareListWidget500)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
