@@ -24,12 +24,15 @@
 #include "views/components/BoardScore.h"
 #include "views/components/DeselectButton.h"
 #include "views/components/HeartStack.h"
+#include "views/TermSetDetailsView.h"
 #include "views/components/HighScoreGroup.h"
 #include "views/components/StageCompleteOverlayMixed.h"
 #include "views/components/StarStrip.h"
 #include "views/components/StartStripLandscape.h"
 #include "views/components/TimerBar.h"
 #include "views/components/buttons/DeleteButton.h"
+#include "views/components/itemrenderers/TermEntryItem.h"
+#include "views/components/itemrenderers/TermEntryListModel.h"
 #include "views/components/itemrenderers/TermEntryListView.h"
 #include "views/components/itemrenderers/TermSetListModel.h"
 #include "views/components/itemrenderers/TermSetListView.h"
@@ -364,6 +367,35 @@ private Q_SLOTS:
         game.frames(600);
         QCOMPARE(game.activeClass(), QStringLiteral("MainListsView"));
         QCOMPARE(game.nav().length(), 2);
+    }
+
+    // A set's view button opens its terms with their stars; a star tap there
+    // shows on the home row's green count.
+    void aSetsViewButtonShowsItsTermsToRate()
+    {
+        Game game;
+        game.frames(400);
+        auto *home = game.screen<MainListsView>();
+        QVERIFY(home);
+        TermSetListView *sets = home->termSetList();
+        const auto set = sets->sets()->setAt(0);
+        QVERIFY(set);
+        QTest::mouseClick(sets->viewport(), Qt::LeftButton, {}, sets->viewButtonRect(0).center());
+        game.frames(600);
+        auto *details = game.screen<TermSetDetailsView>();
+        QVERIFY(details);
+        TermEntryListView *words = details->lstWords();
+        QCOMPARE(words->count(), set->entries().length());
+        const QModelIndex first = words->model()->index(0, 0);
+        QCOMPARE(first.data(TermEntryListModel::TermRole).toString(), set->entries().values().at(0)->term());
+        const int green = sets->sets()->index(0).data(TermSetListModel::GreenRole).toInt();
+        const int before = set->entries().values().at(0)->score();
+        QTest::mouseClick(words->viewport(), Qt::LeftButton, {},
+                          words->rowDelegate()->starRect(words->visualRect(first)).center());
+        QCOMPARE(set->entries().values().at(0)->score(), TermEntryItem::nextScore(before));
+        QCOMPARE(sets->sets()->index(0).data(TermSetListModel::GreenRole).toInt(),
+                 green + (TermEntryItem::nextScore(before) == 3 ? 1 : 0) - (before == 3 ? 1 : 0));
+        game.shoot(QStringLiteral("details-rated"));
     }
 
     void theHomeBarCountsTheTickedSetsAndDeletesThem()
