@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -94,16 +95,25 @@ void BM_DetailsOpen500(benchmark::State &state)
 }
 BENCHMARK(BM_DetailsOpen500)->Unit(benchmark::kMillisecond);
 
+// A details screen showing 500 terms, painted once.
+struct OpenDetails {
+    TermSetDetailsView *screen = new TermSetDetailsView;
+    Window window{screen};
+    TermEntryListView *list = screen->lstWords();
+    std::shared_ptr<QuizletTermSet> set = bigSet(500);
+    QImage image{list->viewport()->size(), QImage::Format_ARGB32_Premultiplied};
+
+    OpenDetails()
+    {
+        list->entries()->setTermSet(set.get());
+        paint(list->viewport(), image);
+    }
+};
+
 void BM_DetailsScrollStep500(benchmark::State &state)
 {
-    auto *screen = new TermSetDetailsView;
-    Window window(screen);
-    TermEntryListView *list = screen->lstWords();
-    QImage image(list->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    const auto set = bigSet(500);
-    list->entries()->setTermSet(set.get());
-    paint(list, image);
-    QScrollBar *bar = list->verticalScrollBar();
+    OpenDetails details;
+    QScrollBar *bar = details.list->verticalScrollBar();
     const int step = bar->singleStep();
     // The view moves what it showed and paints only the rows brought into view.
     for (auto _ : state) {
@@ -116,34 +126,35 @@ BENCHMARK(BM_DetailsScrollStep500)->Unit(benchmark::kMillisecond);
 // The whole list painted again, as after a jump of the scroll bar.
 void BM_DetailsFullRepaint500(benchmark::State &state)
 {
-    auto *screen = new TermSetDetailsView;
-    Window window(screen);
-    TermEntryListView *list = screen->lstWords();
-    QImage image(list->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    const auto set = bigSet(500);
-    list->entries()->setTermSet(set.get());
+    OpenDetails details;
     for (auto _ : state)
-        paint(list->viewport(), image);
-    if (qEnvironmentVariableIsSet("BENCH_LISTS_PICTURE"))
-        image.save(qEnvironmentVariable("BENCH_LISTS_PICTURE"));
+        paint(details.list->viewport(), details.image);
 }
 BENCHMARK(BM_DetailsFullRepaint500)->Unit(benchmark::kMillisecond);
 
+// Fills a list and paints it, emptying it again outside the timing.
+void timeFilling(benchmark::State &state, QWidget *list, const std::function<void()> &fill,
+                 const std::function<void()> &empty)
+{
+    QImage image(list->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        fill();
+        paint(list, image);
+        state.PauseTiming();
+        empty();
+        paint(list, image);
+        state.ResumeTiming();
+    }
+}
+
+// The home screen stays alive: each visit fills its list again.
 void BM_HomeOpen100(benchmark::State &state)
 {
     auto *screen = new MainListsView;
     Window window(screen);
     TermSetListView *list = screen->termSetList();
-    QImage image(list->size(), QImage::Format_ARGB32_Premultiplied);
     const auto sets = savedSets(100);
-    for (auto _ : state) {
-        list->sets()->setSets(sets);
-        paint(list, image);
-        state.PauseTiming();
-        list->sets()->setSets({});
-        paint(list, image);
-        state.ResumeTiming();
-    }
+    timeFilling(state, list, [&] { list->sets()->setSets(sets); }, [&] { list->sets()->setSets({}); });
 }
 BENCHMARK(BM_HomeOpen100)->Unit(benchmark::kMillisecond);
 
@@ -152,17 +163,10 @@ void BM_BareListWidget500(benchmark::State &state)
 {
     auto *list = new QListWidget;
     Window window(list);
-    QImage image(list->size(), QImage::Format_ARGB32_Premultiplied);
     QStringList texts;
     for (int i = 0; i < 500; ++i)
         texts << QStringLiteral("term number %1 — a definition of term %1").arg(i);
-    for (auto _ : state) {
-        list->addItems(texts);
-        paint(list, image);
-        state.PauseTiming();
-        list->clear();
-        state.ResumeTiming();
-    }
+    timeFilling(state, list, [&] { list->addItems(texts); }, [&] { list->clear(); });
 }
 BENCHMARK(BM_BareListWidget500)->Unit(benchmark::kMillisecond);
 

@@ -2,8 +2,8 @@
 
 #include "platform/QueuedImageCache.h"
 #include "platform/SvgArtCache.h"
-#include "platform/UiScale.h"
 #include "views/components/ScoreStar.h"
+#include "views/components/itemrenderers/RowMetrics.h"
 #include "views/components/itemrenderers/RowText.h"
 #include "views/components/itemrenderers/TermEntryListModel.h"
 
@@ -21,7 +21,7 @@ constexpr int TERM_PX = 26;
 constexpr int DEFINITION_PX = 20;
 constexpr int DEFINITION_LINES = 6;
 
-int px(qreal authored) { return qRound(UiScale::px(authored)); }
+using RowMetrics::px;
 
 QPointer<QueuedImageCache> &sharedLoader()
 {
@@ -49,21 +49,6 @@ TermEntryItem::TermEntryItem(QObject *parent) : QStyledItemDelegate(parent) {}
 
 int TermEntryItem::nextScore(int score) { return score <= 0 ? 3 : std::max(0, score - 1); }
 
-QFont TermEntryItem::termFont()
-{
-    QFont font;
-    font.setPixelSize(std::max(1, px(TERM_PX)));
-    font.setBold(true);
-    return font;
-}
-
-QFont TermEntryItem::definitionFont()
-{
-    QFont font;
-    font.setPixelSize(std::max(1, px(DEFINITION_PX)));
-    return font;
-}
-
 QRect TermEntryItem::starRect(const QRect &row) const
 {
     const int side = px(STAR);
@@ -83,8 +68,8 @@ TermEntryItem::Layout TermEntryItem::layout(const QRect &row, const QModelIndex 
     if (withPicture)
         right -= px(TERM_IMAGE_MAX_WIDTH) + px(GAP);
     const int width = std::max(1, right - left);
-    l.term = text(index.data(TermEntryListModel::TermRole).toString(), termFont(), width, 0);
-    l.definition = text(index.data(TermEntryListModel::DefinitionRole).toString(), definitionFont(), width,
+    l.term = text(index.data(TermEntryListModel::TermRole).toString(), RowMetrics::font(TERM_PX, true), width, 0);
+    l.definition = text(index.data(TermEntryListModel::DefinitionRole).toString(), RowMetrics::font(DEFINITION_PX, false), width,
                         DEFINITION_LINES);
     const int textHeight = qCeil(l.term->height() + px(4) + l.definition->height());
     const int pictureHeight = withPicture ? px(TERM_IMAGE_MAX_HEIGHT) : 0;
@@ -186,10 +171,7 @@ void TermEntryItem::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const Layout l = layout(option.rect, index);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const qreal radius = UiScale::px(14);
-    painter->setPen(QPen(option.palette.highlight().color(), std::max(1.0, UiScale::px(2))));
-    painter->setBrush(option.palette.alternateBase());
-    painter->drawRoundedRect(QRectF(l.panel).adjusted(1, 1, -1, -1), radius, radius);
+    RowMetrics::paintPanel(*painter, l.panel, option.palette);
     if (hasStar())
         SvgArtCache::instance().paint(*painter, ScoreStar::artFor(index.data(TermEntryListModel::ScoreRole).toInt()),
                                       l.star);
@@ -207,7 +189,8 @@ void TermEntryItem::paint(QPainter *painter, const QStyleOptionViewItem &option,
     } else if (!drawn.isEmpty()) {
         painter->setPen(QPen(option.palette.highlight().color(), 1, Qt::DashLine));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(QRectF(drawn).adjusted(1, 1, -1, -1), radius / 2, radius / 2);
+        painter->drawRoundedRect(QRectF(drawn).adjusted(1, 1, -1, -1), RowMetrics::cornerRadius() / 2,
+                                 RowMetrics::cornerRadius() / 2);
     }
     painter->restore();
 }

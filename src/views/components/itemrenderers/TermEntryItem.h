@@ -58,8 +58,6 @@ private:
     QImage picture(const QString &address) const;
     QRect drawnPicture(const QRect &box, const QString &address) const;
     void follow(QueuedImageCache *loader) const;
-    static QFont termFont();
-    static QFont definitionFont();
 
     mutable QPointer<QueuedImageCache> m_followed;
     mutable QSet<QString> m_failed;

@@ -1,8 +1,8 @@
 #include "views/components/itemrenderers/TermSetItem.h"
 
 #include "platform/SvgArtCache.h"
-#include "platform/UiScale.h"
 #include "platform/skins/SkinState.h"
+#include "views/components/itemrenderers/RowMetrics.h"
 #include "views/components/itemrenderers/TermSetListModel.h"
 #include "views/skins/buttons/ListCheckboxSkin.h"
 
@@ -21,15 +21,7 @@ constexpr int NAME_PX = 26;
 constexpr int COUNTS_PX = 22;
 constexpr int COUNTS_WIDTH = 110;
 
-int px(qreal authored) { return qRound(UiScale::px(authored)); }
-
-QFont fontOf(int authoredPx, bool bold)
-{
-    QFont font;
-    font.setPixelSize(std::max(1, px(authoredPx)));
-    font.setBold(bold);
-    return font;
-}
+using RowMetrics::px;
 } // namespace
 
 TermSetItem::TermSetItem(QObject *parent) : QStyledItemDelegate(parent) {}
@@ -82,10 +74,7 @@ void TermSetItem::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     const QRect p = panel(option.rect);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const qreal radius = UiScale::px(14);
-    painter->setPen(QPen(option.palette.highlight().color(), std::max(1.0, UiScale::px(2))));
-    painter->setBrush(option.palette.alternateBase());
-    painter->drawRoundedRect(QRectF(p).adjusted(1, 1, -1, -1), radius, radius);
+    RowMetrics::paintPanel(*painter, p, option.palette);
 
     ListCheckboxSkin box;
     box.setCurrentState(SkinState::compose(lookOf(index, Part::CheckBox),
@@ -102,11 +91,11 @@ void TermSetItem::paint(QPainter *painter, const QStyleOptionViewItem &option, c
 
     painter->setPen(option.palette.text().color());
     const QRect counts(button.left() - px(PADDING) - px(COUNTS_WIDTH), p.top(), px(COUNTS_WIDTH), p.height());
-    painter->setFont(fontOf(COUNTS_PX, false));
+    painter->setFont(RowMetrics::font(COUNTS_PX, false));
     painter->drawText(counts, Qt::AlignRight | Qt::AlignVCenter, countsText(index));
     const int nameLeft = checkBoxRect(option.rect).right() + px(PADDING);
     const QRect name(nameLeft, p.top(), counts.left() - px(PADDING) - nameLeft, p.height());
-    const QFont nameFont = fontOf(NAME_PX, true);
+    const QFont nameFont = RowMetrics::font(NAME_PX, true);
     painter->setFont(nameFont);
     const QString text = QFontMetrics(nameFont).elidedText(index.data(TermSetListModel::NameRole).toString(),
                                                            Qt::ElideRight, name.width());
