@@ -312,6 +312,7 @@ private Q_SLOTS:
         QCOMPARE(requests.imageOriginalAspectRatio(), 1.5);
         Clock::ui().advance(Constants::QUIZLET_EXPANDED_IMAGES_SCALE_UP_EFFECT_DURATION * 1000);
         QCOMPARE(copy->geometry(), QRect(340, 260, 240, 160));
+        keepPicture(screen.grab().toImage(), QStringLiteral("term-picture-zoomed.png"));
         QCOMPARE(requests.initialImagePosition(), QPoint(400, 300));
 
         QTest::mousePress(list->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
