@@ -11,6 +11,7 @@
 #include "model/DevedaHexGridStack.h"
 #include "model/PlacedWord.h"
 #include "views/GameView.h"
+#include "support/RowTaps.h"
 #include "views/MainListsView.h"
 #include "views/components/ButtonNavBar.h"
 #include "views/board/ParticlesLayerSprite.h"
@@ -68,7 +69,7 @@ struct Round
         if (!home)
             return false;
         for (int i = 0; i < 2; ++i)
-            home->termSetList()->item(i)->setCheckState(Qt::Checked);
+            clickTermSetTick(home->termSetList(), i);
         QTest::mouseClick(home->navBar()->btnPlay(), Qt::LeftButton);
         return runUntil([this] { return model() == u"GameIntroPresentationModel"; });
     }

@@ -14,6 +14,7 @@
 #include "model/PlayerProfile.h"
 #include "model/Settings.h"
 #include "platform/LocalStore.h"
+#include "support/RowTaps.h"
 #include "views/MainListsView.h"
 #include "platform/skins/SkinnedButton.h"
 #include "views/components/ButtonNavBar.h"
@@ -95,7 +96,7 @@ struct Game
             return false;
         auto *lists = qobject_cast<MainListsView *>(app->navigator().activeView());
         for (int i = 0; i < 2; ++i)
-            lists->termSetList()->item(i)->setCheckState(Qt::Checked);
+            clickTermSetTick(lists->termSetList(), i);
         lists->navBar()->btnPlay()->click();
         return runUntil([this] {
             return modelClass() == u"MixedGameViewPresentationModel" && controller().running() &&

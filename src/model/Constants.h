@@ -63,6 +63,7 @@ public:
     // Term picture zoom
     static constexpr double QUIZLET_EXPANDED_ZOOM_IN_EFFECT_SCALE_TO_VALUE = 2;
     static constexpr double QUIZLET_EXPANDED_IMAGES_SCALE_UP_EFFECT_DURATION = 0.3;
+    static constexpr int QUIZLET_EXPANDED_IMAGES_FADE_OUT_EFFECT_DURATION = 250;
 
     // Rate prompt, links and store ids
     static constexpr int RATE_BOX_GAMES_PLAYED_NUMBER_TO_TRIGGER_RATE_PROMPT = 20;

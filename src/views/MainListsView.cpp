@@ -3,8 +3,8 @@
 #include "views/ScreenLayout.h"
 #include "views/components/HighScoreGroup.h"
 #include "views/components/ButtonNavBar.h"
+#include "views/components/itemrenderers/TermSetListView.h"
 
-#include <QListWidget>
 #include <QVBoxLayout>
 
 MainListsView::MainListsView(QWidget *parent) : ViewWithPresenter(parent)
@@ -13,7 +13,7 @@ MainListsView::MainListsView(QWidget *parent) : ViewWithPresenter(parent)
     QVBoxLayout *content = ScreenLayout::build(this, tr("My term sets"));
     m_highScoreBar = new HighScoreGroup(this);
     content->addWidget(m_highScoreBar, 0, Qt::AlignHCenter);
-    m_list = new QListWidget(this);
+    m_list = new TermSetListView(TermSetListView::Rows::Saved, this);
     m_list->setObjectName(QStringLiteral("termSetList"));
     content->addWidget(m_list, 1);
     m_navBar = ScreenLayout::addNavBar(this, ButtonNavBar::LOCAL_LISTS_STATE);

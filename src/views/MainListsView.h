@@ -4,7 +4,7 @@
 
 class HighScoreGroup;
 class ButtonNavBar;
-class QListWidget;
+class TermSetListView;
 
 // The home screen: the high-score bar of the ticked sets, the saved term sets
 // to tick for play, and the navigation bar with Play and the ways to the
@@ -18,11 +18,11 @@ public:
 
     HighScoreGroup *highScoreBar() const { return m_highScoreBar; }
     QString helpPageLinkName() const { return QStringLiteral("from_start"); }
-    QListWidget *termSetList() const { return m_list; }
+    TermSetListView *termSetList() const { return m_list; }
     ButtonNavBar *navBar() const { return m_navBar; }
 
 private:
     HighScoreGroup *m_highScoreBar;
-    QListWidget *m_list;
+    TermSetListView *m_list;
     ButtonNavBar *m_navBar;
 };

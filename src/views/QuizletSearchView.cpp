@@ -2,11 +2,11 @@
 
 #include "views/ScreenLayout.h"
 #include "views/components/ButtonNavBar.h"
+#include "views/components/itemrenderers/TermSetListView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,7 +26,7 @@ QuizletSearchView::QuizletSearchView(QWidget *parent) : ViewWithPresenter(parent
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
     content->addWidget(m_status);
-    m_results = new QListWidget(this);
+    m_results = new TermSetListView(TermSetListView::Rows::Remote, this);
     m_results->setObjectName(QStringLiteral("resultList"));
     content->addWidget(m_results, 1);
     m_navBar = ScreenLayout::addNavBar(this, ButtonNavBar::SEARCH_STATE);

@@ -5,8 +5,8 @@
 class ButtonNavBar;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
+class TermSetListView;
 
 // The online search: a search text, the results to tick, and the navigation
 // bar with Save and Lists. Its view
@@ -22,14 +22,14 @@ public:
     QString helpPageLinkName() const { return QStringLiteral("Quizlet_Search"); }
     QLineEdit *searchField() const { return m_field; }
     QPushButton *searchButton() const { return m_search; }
-    QListWidget *resultList() const { return m_results; }
+    TermSetListView *resultList() const { return m_results; }
     ButtonNavBar *navBar() const { return m_navBar; }
     QLabel *status() const { return m_status; }
 
 private:
     QLineEdit *m_field;
     QPushButton *m_search;
-    QListWidget *m_results;
+    TermSetListView *m_results;
     ButtonNavBar *m_navBar;
     QLabel *m_status;
 };

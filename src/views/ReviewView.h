@@ -5,8 +5,9 @@
 class HighScoreGroup;
 class ButtonNavBar;
 class QLabel;
-class QListWidget;
 class QVBoxLayout;
+class TermEntryListView;
+class TermPictureView;
 
 // Round review: whether the round was passed, the high-score bar (the
 // selection's ratings, today's best, the points and the run's score), the
@@ -23,13 +24,17 @@ public:
     QVBoxLayout *content() const { return m_content; }
     QLabel *resultLabel() const { return m_result; }
     HighScoreGroup *highScoreBar() const { return m_highScoreBar; }
-    QListWidget *termList() const { return m_terms; }
+    TermEntryListView *termList() const { return m_terms; }
+    TermPictureView *zoomedPicture() const { return m_zoomedPicture; }
+    QWidget *pictureBackdrop() const { return m_pictureBackdrop; }
     ButtonNavBar *navBar() const { return m_navBar; }
 
 private:
     QVBoxLayout *m_content;
     QLabel *m_result;
     HighScoreGroup *m_highScoreBar;
-    QListWidget *m_terms;
+    TermEntryListView *m_terms;
+    TermPictureView *m_zoomedPicture;
+    QWidget *m_pictureBackdrop;
     ButtonNavBar *m_navBar;
 };

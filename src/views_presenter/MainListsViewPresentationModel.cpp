@@ -20,10 +20,14 @@
 #include "views/MainListsView.h"
 #include "views/components/HighScoreGroup.h"
 #include "views/components/ButtonNavBar.h"
+#include "views/components/itemrenderers/TermEntryItem.h"
+#include "views/components/itemrenderers/TermSetItem.h"
+#include "views/components/itemrenderers/TermSetListModel.h"
+#include "views/components/itemrenderers/TermSetListView.h"
+#include "views/events/TermSetRowEvent.h"
 #include "utils/DeviceMetricsHelper.h"
 #include "views/board/ZaviruDorIroz3O.h"
 
-#include <QListWidget>
 
 MainListsView *MainListsViewPresentationModel::view() const { return qobject_cast<MainListsView *>(viewObject()); }
 
@@ -37,8 +41,10 @@ void MainListsViewPresentationModel::BecomeActive(const QVariant &)
         app->checkRateBoxConditions();
     ensureBoardComponent();
     refreshList();
-    if (controller)
+    if (controller) {
+        TermEntryItem::setImagePreloader(controller->imagePreloader());
         controller->startGC();
+    }
 }
 
 void MainListsViewPresentationModel::ensureBoardComponent()
@@ -57,16 +63,11 @@ void MainListsViewPresentationModel::refreshList()
     MainListsView *screen = view();
     if (!screen)
         return;
-    QListWidget *list = screen->termSetList();
-    const QSignalBlocker blocker(list);
-    list->clear();
     const TermSetIdList &selected = profile().selectedTermSets();
-    for (const auto &set : TermsetDataManager::getInstance().getVerifiedCachedTermSets()) {
-        auto *item = new QListWidgetItem(tr("%1  (%2 terms)").arg(set->name()).arg(set->entryCount()), list);
-        item->setData(Qt::UserRole, set->quizletID());
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(selected.contains(set->quizletID()) ? Qt::Checked : Qt::Unchecked);
-    }
+    const auto sets = TermsetDataManager::getInstance().getVerifiedCachedTermSets();
+    for (const auto &set : sets)
+        set->setChecked(selected.contains(set->quizletID()));
+    screen->termSetList()->sets()->setSets(sets);
     screen->navBar()->setPlayEnabled(selected.size() > 0);
     populateHighScoreBar();
 }
@@ -143,10 +144,15 @@ void MainListsViewPresentationModel::setupEventBindings()
     MainListsView *screen = view();
     if (!screen)
         return;
-    m_connections << connect(screen->termSetList(), &QListWidget::itemChanged, this,
-                             EventDispatcher::guardedSlot("termSetTicked", [this](QListWidgetItem *item) {
-        setSelected(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
-    }));
+    m_rowListeners.listen<TermSetRowEvent>(screen->events(), TermSetItem::LIST_SELECTED, [this](TermSetRowEvent &e) {
+        if (e.list)
+            setSelected(e.list->quizletID(), e.list->checked());
+    });
+    m_rowListeners.listen<TermSetRowEvent>(screen->events(), TermSetItem::LIST_VIEW_CLICK, [this](TermSetRowEvent &e) {
+        if (e.list)
+            dispatch(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::TermSetDetailsViewName,
+                                     QVariant::fromValue(e.list)));
+    });
     m_connections << connect(screen->highScoreBar(), &HighScoreGroup::deleteClicked, this,
                              EventDispatcher::guardedSlot("deleteSets", [this] { handleDeleteButtonClick(); }));
     EventDispatcher &bar = screen->navBar()->events();
@@ -165,6 +171,7 @@ void MainListsViewPresentationModel::removeEventBindings()
         disconnect(c);
     m_connections.clear();
     m_navBarListeners.clear();
+    m_rowListeners.clear();
     stopAnalyticsDurationEvent();
 }
 

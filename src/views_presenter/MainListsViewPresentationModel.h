@@ -38,5 +38,6 @@ private:
 
     QList<QMetaObject::Connection> m_connections;
     ListenerGroup m_navBarListeners;
+    ListenerGroup m_rowListeners;
     bool m_gameStartPending = false;
 };

@@ -12,10 +12,13 @@
 #include "views/NoticePopup.h"
 #include "views/QuizletSearchView.h"
 #include "views/components/ButtonNavBar.h"
+#include "views/components/itemrenderers/TermSetItem.h"
+#include "views/components/itemrenderers/TermSetListModel.h"
+#include "views/components/itemrenderers/TermSetListView.h"
+#include "views/events/TermSetRowEvent.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -74,17 +77,15 @@ void QuizletSearchViewPresentationModel::setupEventBindings()
     m_navBarListeners.listen(bar, ButtonNavBar::SAVE_CLICKED, [this](Event &) { save(); });
     m_navBarListeners.listen(bar, ButtonNavBar::LISTS_CLICKED, [this](Event &) { dispatch(PopViewEvent()); });
     m_navBarListeners.listen(bar, ButtonNavBar::SETTINGS_CLICKED, [this](Event &e) { handleSettingsButtonClick(e); });
-    m_connections << connect(screen->resultList(), &QListWidget::itemChanged, this,
-                             EventDispatcher::guardedSlot("resultTicked", [this](QListWidgetItem *item) {
-        const int row = view()->resultList()->row(item);
-        if (!m_results || row < 0 || row >= m_results->size())
+    m_rowListeners.listen<TermSetRowEvent>(screen->events(), TermSetItem::LIST_SELECTED, [this](TermSetRowEvent &e) {
+        if (!e.list || !m_selection)
             return;
-        const auto &set = m_results->at(row);
-        m_selection->removeAll(set);
-        if (item->checkState() == Qt::Checked)
-            m_selection->append(set);
-        view()->navBar()->setSaveEnabled(!m_selection->isEmpty());
-    }));
+        m_selection->removeAll(e.list);
+        if (e.list->checked())
+            m_selection->append(e.list);
+        if (QuizletSearchView *s = view())
+            s->navBar()->setSaveEnabled(!m_selection->isEmpty());
+    });
 }
 
 void QuizletSearchViewPresentationModel::removeEventBindings()
@@ -93,6 +94,7 @@ void QuizletSearchViewPresentationModel::removeEventBindings()
         disconnect(c);
     m_connections.clear();
     m_navBarListeners.clear();
+    m_rowListeners.clear();
     stopAnalyticsDurationEvent();
 }
 
@@ -146,16 +148,13 @@ void QuizletSearchViewPresentationModel::showResults()
     QuizletSearchView *screen = view();
     if (!screen || !m_results)
         return;
-    QListWidget *list = screen->resultList();
-    const QSignalBlocker blocker(list);
-    list->clear();
+    TermSetListView *list = screen->resultList();
     const QList<int> excluded = controller ? controller->excludedRemoteTermSets() : QList<int>();
-    for (const auto &set : std::as_const(*m_results)) {
-        auto *item = new QListWidgetItem(tr("%1  (%2 terms)").arg(set->name()).arg(set->setData() ? set->setData()->term_count() : 0), list);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(m_selection->contains(set) ? Qt::Checked : Qt::Unchecked);
-        item->setHidden(excluded.contains(set->quizletID()));
-    }
+    for (const auto &set : std::as_const(*m_results))
+        set->setChecked(m_selection->contains(set));
+    list->sets()->setSets(*m_results);
+    for (int row = 0; row < m_results->size(); ++row)
+        list->setRowHidden(row, excluded.contains(m_results->at(row)->quizletID()));
     showState(QStringLiteral("Results"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/QuizletSearchManager.h"
+#include "platform/EventDispatcher.h"
 #include "views_presenter/PresentationModelBase.h"
 
 #include <QMetaObject>
@@ -43,5 +44,6 @@ private:
     ListenerGroup m_searchListeners;
     QList<QMetaObject::Connection> m_connections;
     ListenerGroup m_navBarListeners;
+    ListenerGroup m_rowListeners;
     NoticePopup *m_notice = nullptr;
 };

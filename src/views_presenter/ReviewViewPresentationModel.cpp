@@ -18,9 +18,29 @@
 #include "views/components/ButtonNavBar.h"
 #include "views/board/ZaviruDorIroz3O.h"
 #include "views/components/HighScoreGroup.h"
+#include "views/components/itemrenderers/TermEntryItem.h"
+#include "views/components/itemrenderers/TermEntryListModel.h"
+#include "views/components/itemrenderers/TermEntryListView.h"
+#include "views_presenter/termset_details/TermEntryRowRequests.h"
 
 #include <QLabel>
-#include <QListWidget>
+
+ReviewViewPresentationModel::ReviewViewPresentationModel(QObject *parent) : PresentationModelBase(parent) {}
+
+ReviewViewPresentationModel::~ReviewViewPresentationModel() = default;
+
+TermEntryRowRequests &ReviewViewPresentationModel::rowRequests()
+{
+    if (!m_rowRequests)
+        m_rowRequests = std::make_unique<TermEntryRowRequests>(
+            [this](const QString &text, const QString &language) {
+                if (controller)
+                    controller->speakThroughTTS(text, language);
+            },
+            [](const TermEntry &entry) -> const TermSet * { return entry.owner(); },
+            TermEntryItem::imageExpandingInProgress);
+    return *m_rowRequests;
+}
 
 ReviewView *ReviewViewPresentationModel::view() const { return qobject_cast<ReviewView *>(viewObject()); }
 
@@ -66,12 +86,7 @@ void ReviewViewPresentationModel::showResult()
     bar->setHighScore(p.activeHighScoreTable().getHighscoreForTermsets(p.selectedTermSets()));
     bar->setWinnings(payload.value(QStringLiteral("winnings")).toInt());
     bar->setCurrentGame(payload.value(QStringLiteral("totalCoins")).toInt());
-    QListWidget *list = screen->termList();
-    list->clear();
-    for (const auto &entry : std::as_const(m_result->foundWords)) {
-        if (entry)
-            list->addItem(tr("%1  —  %2").arg(entry->term(), entry->definition()));
-    }
+    screen->termList()->entries()->setEntries(m_result->foundWords);
 }
 
 void ReviewViewPresentationModel::afterTransition()
@@ -92,11 +107,15 @@ void ReviewViewPresentationModel::setupEventBindings()
     m_navBarListeners.listen(bar, ButtonNavBar::PLAY_CLICKED, [this](Event &) { handlePlayAgain(); });
     m_navBarListeners.listen(bar, ButtonNavBar::LISTS_CLICKED, [this](Event &) { handleGoToLists(); });
     m_navBarListeners.listen(bar, ButtonNavBar::SETTINGS_CLICKED, [this](Event &e) { handleSettingsButtonClick(e); });
+    rowRequests().setupEventBindings({screen, screen->termList(), screen->zoomedPicture(), screen->pictureBackdrop(),
+                                      screen->navBar()});
 }
 
 void ReviewViewPresentationModel::removeEventBindings()
 {
     stopListeningForBackKey();
+    if (m_rowRequests)
+        m_rowRequests->removeEventBindings();
     for (const auto &c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();

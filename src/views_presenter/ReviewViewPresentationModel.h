@@ -5,8 +5,10 @@
 #include "views_presenter/PresentationModelBase.h"
 
 #include <QMetaObject>
+#include <memory>
 
 class ReviewView;
+class TermEntryRowRequests;
 
 // The review screen's model: shows the round's record, writes the profile
 // whenever the screen becomes active, plays on (the next round of the run, or
@@ -16,7 +18,8 @@ class ReviewViewPresentationModel : public PresentationModelBase
 {
     Q_OBJECT
 public:
-    using PresentationModelBase::PresentationModelBase;
+    explicit ReviewViewPresentationModel(QObject *parent = nullptr);
+    ~ReviewViewPresentationModel() override;
 
     bool offersModelData() const override { return true; }
     void setModelData(const QVariant &data) override;
@@ -32,6 +35,8 @@ public:
     void handleGoToLists();
     bool isGameStartPending() const { return m_gameStartPending; }
     const RoundResultPtr &result() const { return m_result; }
+    // Speech and picture zoom of the found terms' rows.
+    TermEntryRowRequests &rowRequests();
 
 private:
     ReviewView *view() const;
@@ -41,4 +46,5 @@ private:
     QList<QMetaObject::Connection> m_connections;
     ListenerGroup m_navBarListeners;
     bool m_gameStartPending = false;
+    std::unique_ptr<TermEntryRowRequests> m_rowRequests;
 };

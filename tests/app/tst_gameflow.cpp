@@ -14,6 +14,7 @@
 #include "model/TimedPlusLivesMode.h"
 #include "services/SoundManager.h"
 #include "support/PlayedGame.h"
+#include "support/RowTaps.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
 #include "platform/skins/SkinnedButton.h"
@@ -29,6 +30,7 @@
 #include "views/components/BoardScore.h"
 #include "views/components/DeselectButton.h"
 #include "views/components/HeartStack.h"
+#include "views/TermSetDetailsView.h"
 #include "views/components/HighScoreGroup.h"
 #include "views/components/LuckyPointsLabel.h"
 #include "views/transitions/FadeEffect.h"
@@ -37,13 +39,17 @@
 #include "views/components/StartStripLandscape.h"
 #include "views/components/TimerBar.h"
 #include "views/components/buttons/DeleteButton.h"
+#include "views/components/itemrenderers/TermEntryItem.h"
+#include "views/components/itemrenderers/TermEntryListModel.h"
+#include "views/components/itemrenderers/TermEntryListView.h"
+#include "views/components/itemrenderers/TermSetListModel.h"
+#include "views/components/itemrenderers/TermSetListView.h"
 #include "views_presenter/ReviewViewPresentationModel.h"
 #include "views_presenter/game/intro/GameIntroPresentationModel.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -253,6 +259,35 @@ private Q_SLOTS:
         QCOMPARE(game.nav().length(), 2);
     }
 
+    // A set's view button opens its terms with their stars; a star tap there
+    // shows on the home row's green count.
+    void aSetsViewButtonShowsItsTermsToRate()
+    {
+        PlayedGame game;
+        game.frames(400);
+        auto *home = game.screen<MainListsView>();
+        QVERIFY(home);
+        TermSetListView *sets = home->termSetList();
+        const auto set = sets->sets()->setAt(0);
+        QVERIFY(set);
+        QTest::mouseClick(sets->viewport(), Qt::LeftButton, {}, sets->viewButtonRect(0).center());
+        game.frames(600);
+        auto *details = game.screen<TermSetDetailsView>();
+        QVERIFY(details);
+        TermEntryListView *words = details->lstWords();
+        QCOMPARE(words->count(), set->entries().length());
+        const QModelIndex first = words->model()->index(0, 0);
+        QCOMPARE(first.data(TermEntryListModel::TermRole).toString(), set->entries().values().at(0)->term());
+        const int green = sets->sets()->index(0).data(TermSetListModel::GreenRole).toInt();
+        const int before = set->entries().values().at(0)->score();
+        QTest::mouseClick(words->viewport(), Qt::LeftButton, {},
+                          words->rowDelegate()->starRect(words->visualRect(first)).center());
+        QCOMPARE(set->entries().values().at(0)->score(), TermEntryItem::nextScore(before));
+        QCOMPARE(sets->sets()->index(0).data(TermSetListModel::GreenRole).toInt(),
+                 green + (TermEntryItem::nextScore(before) == 3 ? 1 : 0) - (before == 3 ? 1 : 0));
+        game.shoot(QStringLiteral("details-rated"));
+    }
+
     void theHomeBarCountsTheTickedSetsAndDeletesThem()
     {
         PlayedGame game;
@@ -261,7 +296,7 @@ private Q_SLOTS:
         QVERIFY(home);
         HighScoreGroup *bar = home->highScoreBar();
         QCOMPARE(bar->currentState(), HighScoreGroup::DEFAULT_STATE);
-        QListWidget *list = home->termSetList();
+        TermSetListView *list = home->termSetList();
         const int sets = list->count();
         QVERIFY(sets >= 2);
         const auto rated = [bar] {
@@ -271,10 +306,10 @@ private Q_SLOTS:
         QCOMPARE(rated(), 0);
         int terms = 0;
         for (int i = 0; i < 2; ++i) {
-            list->item(i)->setCheckState(Qt::Checked);
+            clickTermSetTick(list, i);
             terms += TermsetDataManager::getInstance()
                          .cachedTermSets()
-                         .getEntry(list->item(i)->data(Qt::UserRole).toInt())
+                         .getEntry(list->sets()->index(i).data(TermSetListModel::IdRole).toInt())
                          ->entries()
                          .length();
             QCOMPARE(rated(), terms);

@@ -3,19 +3,21 @@
 #include "model/Constants.h"
 #include "model/Quizlet.h"
 #include "platform/AppSettings.h"
+#include "support/RowTaps.h"
 #include "support/StartedApp.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSupport.h"
 #include "platform/skins/SkinnedButton.h"
 #include "views/components/ButtonNavBar.h"
 #include "views/QuizletSearchView.h"
+#include "views/components/itemrenderers/TermSetListModel.h"
+#include "views/components/itemrenderers/TermSetListView.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -73,14 +75,19 @@ private Q_SLOTS:
         QTRY_COMPARE(search->resultList()->count(), 1);
         QCOMPARE(search->currentState(), QStringLiteral("Results"));
         QVERIFY(!search->navBar()->btnSave()->isEnabled());
-        search->resultList()->item(0)->setCheckState(Qt::Checked);
+        clickTermSetTick(search->resultList(), 0);
         QVERIFY(search->navBar()->btnSave()->isEnabled());
         QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
         QCOMPARE(search->currentState(), QStringLiteral("Saving"));
         QTRY_COMPARE(started.activeClass(), QStringLiteral("MainListsView"));
         QCOMPARE(TermsetDataManager::getInstance().cachedTermsetCount(), 11);
-        auto *list = started.app->findChild<QListWidget *>(QStringLiteral("termSetList"));
-        QTRY_VERIFY(!list->findItems(QStringLiteral("Found set 901"), Qt::MatchStartsWith).isEmpty());
+        auto *list = started.app->findChild<TermSetListView *>(QStringLiteral("termSetList"));
+        const auto listed = [list] {
+            const QModelIndexList found = list->sets()->match(list->sets()->index(0), TermSetListModel::NameRole,
+                                                              QStringLiteral("Found set 901"), 1, Qt::MatchStartsWith);
+            return !found.isEmpty();
+        };
+        QTRY_VERIFY(listed());
     }
 
     void aServiceThatFailsSaysSo()

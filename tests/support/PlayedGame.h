@@ -9,15 +9,16 @@
 #include "model/DevedaHexGridStack.h"
 #include "model/PlacedWord.h"
 #include "model/Settings.h"
+#include "support/RowTaps.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
 #include "views/MainListsView.h"
 #include "platform/skins/SkinnedButton.h"
 #include "views/components/ButtonNavBar.h"
 #include "views/board/CoinStack.h"
+#include "views/components/itemrenderers/TermSetListView.h"
 #include "views/board/ZaviruDorIroz3O.h"
 
-#include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
@@ -93,10 +94,10 @@ struct PlayedGame
     {
         auto *home = screen<MainListsView>();
         QVERIFY(home);
-        QListWidget *list = home->termSetList();
+        TermSetListView *list = home->termSetList();
         QVERIFY(list->count() >= count);
         for (int i = 0; i < count; ++i)
-            list->item(i)->setCheckState(Qt::Checked);
+            clickTermSetTick(list, i);
         QTest::mouseClick(home->navBar()->btnPlay(), Qt::LeftButton);
     }
     bool reachPlayPhase()

@@ -1,6 +1,8 @@
 #include "HudTestHost.h"
 
 #include "model/HighScoreEntry.h"
+#include "model/QuizletSetData.h"
+#include "model/QuizletTermSet.h"
 #include "model/ScoreSet.h"
 #include "platform/UiScale.h"
 #include "views/MainListsView.h"
@@ -9,9 +11,10 @@
 #include "views/components/ScoreStarsGroup.h"
 #include "views/components/VectorPicture.h"
 #include "views/components/buttons/DeleteButton.h"
+#include "views/components/itemrenderers/TermSetListModel.h"
+#include "views/components/itemrenderers/TermSetListView.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -25,6 +28,17 @@ QStringList countsOf(const ScoreStarsGroup &group)
 }
 
 // Ratings 2 red, 0 orange, 5 yellow and 1 green.
+QList<std::shared_ptr<QuizletTermSet>> namedSets(const QStringList &names)
+{
+    QList<std::shared_ptr<QuizletTermSet>> sets;
+    for (const QString &name : names) {
+        auto header = std::make_shared<QuizletSetData>();
+        header->setName(name);
+        sets << std::make_shared<QuizletTermSet>(header);
+    }
+    return sets;
+}
+
 std::shared_ptr<ScoreSet> sampleSet() { return std::make_shared<ScoreSet>(QList<qint32>{0, 2, 2, 3, 2, 0, 2, 2}); }
 
 } // namespace
@@ -231,7 +245,7 @@ private slots:
         UiScale::instance().setWindowSize(size);
         HudTestHost host(size);
         auto *home = host.fill(new MainListsView);
-        home->termSetList()->addItems({QStringLiteral("Phrasal verbs"), QStringLiteral("Kitchen words")});
+        home->termSetList()->sets()->setSets(namedSets({QStringLiteral("Phrasal verbs"), QStringLiteral("Kitchen words")}));
         HighScoreGroup *bar = home->highScoreBar();
         bar->setScores(sampleSet());
         const auto entry = std::make_shared<HighScoreEntry>();

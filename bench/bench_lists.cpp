@@ -1,0 +1,183 @@
+// The lists of rows at 1280×800: the details screen's 500 terms (filled and
+// painted the first time, then one scroll step)
+// and the home screen's 100
+// saved sets, beside a plain QListWidget of the same texts.
+#include "model/QuizletSetData.h"
+#include "model/QuizletTermSet.h"
+#include "model/ScoreSet.h"
+#include "views/MainListsView.h"
+#include "views/TermSetDetailsView.h"
+#include "views/components/itemrenderers/TermEntryListModel.h"
+#include "views/components/itemrenderers/TermEntryListView.h"
+#include "views/components/itemrenderers/TermSetListModel.h"
+#include "views/components/itemrenderers/TermSetListView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
+
+namespace {
+
+std::shared_ptr<QuizletTermSet> bigSet(int terms)
+{
+    auto header = std::make_shared<QuizletSetData>();
+    header->setName(QStringLiteral("Five hundred words"));
+    auto set = std::make_shared<QuizletTermSet>(header);
+    QList<qint32> ratings;
+    for (int i = 0; i < terms; ++i) {
+        set->addWord(QStringLiteral("term number %1").arg(i),
+                     QStringLiteral("a definition of term %1, long enough to wrap onto a second line now and then").arg(i));
+        ratings << i % 4;
+    }
+    set->setScores(std::make_shared<ScoreSet>(ratings));
+    return set;
+}
+
+QList<std::shared_ptr<QuizletTermSet>> savedSets(int count)
+{
+    QList<std::shared_ptr<QuizletTermSet>> sets;
+    for (int i = 0; i < count; ++i) {
+        auto header = std::make_shared<QuizletSetData>();
+        header->setName(QStringLiteral("Saved set %1").arg(i));
+        header->setTerm_count(25);
+        sets << std::make_shared<QuizletTermSet>(header);
+    }
+    return sets;
+}
+
+// A window in the game's style sheet, at its default size.
+struct Window {
+    QWidget window;
+    explicit Window(QWidget *screen)
+    {
+        QFile style(QStringLiteral(":/resources/style/tallow.qss"));
+        if (style.open(QIODevice::ReadOnly))
+            window.setStyleSheet(QString::fromUtf8(style.readAll()));
+        screen->setParent(&window);
+        screen->resize(1280, 800);
+        screen->show();
+        window.resize(1280, 800);
+        window.show();
+        QApplication::processEvents();
+    }
+};
+
+// Runs the list's pending layout, as the event loop does before it paints.
+void paint(QWidget *list, QImage &into)
+{
+    QApplication::processEvents();
+    list->render(&into);
+    benchmark::DoNotOptimize(into.constBits());
+}
+
+// A details screen is made anew for each visit, so nothing of a former one helps.
+void BM_DetailsOpen500(benchmark::State &state)
+{
+    const auto set = bigSet(500);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *screen = new TermSetDetailsView;
+        auto window = std::make_unique<Window>(screen);
+        TermEntryListView *list = screen->lstWords();
+        QImage image(list->size(), QImage::Format_ARGB32_Premultiplied);
+        state.ResumeTiming();
+        list->entries()->setTermSet(set.get());
+        paint(list, image);
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DetailsOpen500)->Unit(benchmark::kMillisecond);
+
+// A details screen showing 500 terms, painted once.
+struct OpenDetails {
+    TermSetDetailsView *screen = new TermSetDetailsView;
+    Window window{screen};
+    TermEntryListView *list = screen->lstWords();
+    std::shared_ptr<QuizletTermSet> set = bigSet(500);
+    QImage image{list->viewport()->size(), QImage::Format_ARGB32_Premultiplied};
+
+    OpenDetails()
+    {
+        list->entries()->setTermSet(set.get());
+        paint(list->viewport(), image);
+    }
+};
+
+void BM_DetailsScrollStep500(benchmark::State &state)
+{
+    OpenDetails details;
+    QScrollBar *bar = details.list->verticalScrollBar();
+    const int step = bar->singleStep();
+    // The view moves what it showed and paints only the rows brought into view.
+    for (auto _ : state) {
+        bar->setValue(bar->value() + step >= bar->maximum() ? 0 : bar->value() + step);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_DetailsScrollStep500)->Unit(benchmark::kMillisecond);
+
+// The whole list painted again, as after a jump of the scroll bar.
+void BM_DetailsFullRepaint500(benchmark::State &state)
+{
+    OpenDetails details;
+    for (auto _ : state)
+        paint(details.list->viewport(), details.image);
+}
+BENCHMARK(BM_DetailsFullRepaint500)->Unit(benchmark::kMillisecond);
+
+// Fills a list and paints it, emptying it again outside the timing.
+void timeFilling(benchmark::State &state, QWidget *list, const std::function<void()> &fill,
+                 const std::function<void()> &empty)
+{
+    QImage image(list->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        fill();
+        paint(list, image);
+        state.PauseTiming();
+        empty();
+        paint(list, image);
+        state.ResumeTiming();
+    }
+}
+
+// The home screen stays alive: each visit fills its list again.
+void BM_HomeOpen100(benchmark::State &state)
+{
+    auto *screen = new MainListsView;
+    Window window(screen);
+    TermSetListView *list = screen->termSetList();
+    const auto sets = savedSets(100);
+    timeFilling(state, list, [&] { list->sets()->setSets(sets); }, [&] { list->sets()->setSets({}); });
+}
+BENCHMARK(BM_HomeOpen100)->Unit(benchmark::kMillisecond);
+
+// The bare figure: a plain list widget of the same 500 texts.
+void BM_BareListWidget500(benchmark::State &state)
+{
+    auto *list = new QListWidget;
+    Window window(list);
+    QStringList texts;
+    for (int i = 0; i < 500; ++i)
+        texts << QStringLiteral("term number %1 — a definition of term %1").arg(i);
+    timeFilling(state, list, [&] { list->addItems(texts); }, [&] { list->clear(); });
+}
+BENCHMARK(BM_BareListWidget500)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
