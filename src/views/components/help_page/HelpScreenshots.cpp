@@ -10,6 +10,12 @@
 #include "views/ReviewView.h"
 #include "views/components/HighScoreGroup.h"
 #include "views/components/ButtonNavBar.h"
+#include "model/QuizletSetData.h"
+#include "model/QuizletTermSet.h"
+#include "views/components/itemrenderers/TermEntryListModel.h"
+#include "views/components/itemrenderers/TermEntryListView.h"
+#include "views/components/itemrenderers/TermSetListModel.h"
+#include "views/components/itemrenderers/TermSetListView.h"
 
 #include <QHash>
 #include <QLabel>
@@ -99,16 +105,30 @@ QPixmap render(QWidget &screen)
     return picture;
 }
 
+// Sample sets for the list pictures: a few named sets of a few terms.
+QList<std::shared_ptr<QuizletTermSet>> sampleSets(const QList<std::pair<QString, bool>> &namesAndTicks)
+{
+    QList<std::shared_ptr<QuizletTermSet>> sets;
+    for (const auto &[name, ticked] : namesAndTicks) {
+        auto header = std::make_shared<QuizletSetData>();
+        header->setId(int(sets.size()) + 1);
+        header->setName(name);
+        auto set = std::make_shared<QuizletTermSet>(header);
+        for (const char *term : {"give up", "look after", "turn down", "set off", "carry on"})
+            set->addWord(QString::fromLatin1(term), QString());
+        set->setChecked(ticked);
+        sets << set;
+    }
+    return sets;
+}
+
 QPixmap myLists()
 {
     MainListsView screen;
-    for (const auto &[name, ticked] : {std::pair{QStringLiteral("Phrasal verbs 1  (12 terms)"), true},
-                                       std::pair{QStringLiteral("Phrasal verbs 2  (12 terms)"), true},
-                                       std::pair{QStringLiteral("Travel English  (20 terms)"), false}}) {
-        auto *item = new QListWidgetItem(name, screen.termSetList());
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    }
+    const auto sets = sampleSets({{QStringLiteral("Phrasal verbs 1"), true},
+                                  {QStringLiteral("Phrasal verbs 2"), true},
+                                  {QStringLiteral("Travel English"), false}});
+    screen.termSetList()->sets()->setSets(sets);
     screen.navBar()->setPlayEnabled(true);
     return render(screen);
 }
@@ -118,13 +138,10 @@ QPixmap search()
     QuizletSearchView screen;
     screen.searchField()->setText(QStringLiteral("phrasal verbs"));
     screen.status()->setText(QObject::tr("3 sets found"));
-    for (const QString &name : {QStringLiteral("Phrasal verbs with get  (24 terms)"),
-                                QStringLiteral("Everyday phrasal verbs  (40 terms)"),
-                                QStringLiteral("Phrasal verbs for work  (18 terms)")}) {
-        auto *item = new QListWidgetItem(name, screen.resultList());
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(name.contains(QStringLiteral("Everyday")) ? Qt::Checked : Qt::Unchecked);
-    }
+    const auto sets = sampleSets({{QStringLiteral("Phrasal verbs with get"), false},
+                                  {QStringLiteral("Everyday phrasal verbs"), true},
+                                  {QStringLiteral("Phrasal verbs for work"), false}});
+    screen.resultList()->sets()->setSets(sets);
     screen.navBar()->setSaveEnabled(true);
     return render(screen);
 }
@@ -154,10 +171,11 @@ QPixmap review()
     screen.resultLabel()->setText(QObject::tr("Round passed!"));
     screen.highScoreBar()->setWinnings(38);
     screen.highScoreBar()->setCurrentGame(420);
-    for (const QString &line : {QStringLiteral("give up  —  to stop trying"),
-                                QStringLiteral("look after  —  to take care of"),
-                                QStringLiteral("turn down  —  to refuse an offer")})
-        screen.termList()->addItem(line);
+    QuizletTermSet set(std::make_shared<QuizletSetData>());
+    set.addWord(QStringLiteral("give up"), QStringLiteral("to stop trying"));
+    set.addWord(QStringLiteral("look after"), QStringLiteral("to take care of"));
+    set.addWord(QStringLiteral("turn down"), QStringLiteral("to refuse an offer"));
+    screen.termList()->entries()->setTermSet(&set);
     return render(screen);
 }
 
