@@ -2,6 +2,7 @@
 
 #include "app/CustomizedSplashScreen.h"
 #include "app/VekSplashScreen_TQ.h"
+#include "platform/UiScale.h"
 #include "platform/ViewNavigator.h"
 #include "utils/DeviceMetricsHelper.h"
 #include "views/LoadingView.h"
@@ -15,6 +16,8 @@ Vek_TQ::Vek_TQ(QWidget *parent) : VekAppMobile(parent)
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
     setWindowTitle(QStringLiteral("Tallow Rise"));
+    // Below the smallest scale the interface stops shrinking, and so does the window.
+    setMinimumSize(UiScale::REFERENCE_WINDOW * UiScale::MINIMUM_FACTOR);
     setStyleSheet(gameStyleSheet());
     navigator().pushView([] { return new LoadingView; });
 }

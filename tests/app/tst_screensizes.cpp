@@ -1,0 +1,126 @@
+#include "app/Vek_TQ.h"
+#include "events/ChangeViewEvent.h"
+#include "platform/PopUp.h"
+#include "platform/UiScale.h"
+#include "support/StartedApp.h"
+#include "support/TestSupport.h"
+#include "views/RateBoxPromptPopup.h"
+#include "views/paging/components/QuickstartContainer.h"
+#include "views/popups/HelpPagePopup_TQ.h"
+
+#include <QAbstractScrollArea>
+#include <QtTest>
+
+// Every screen and pop-up at the window sizes the game is played at: the
+// window keeps the size asked for, and every visible control lies whole
+// inside its parent (scrolled and paged content excepted), so nothing is
+// clipped and no screen's minimum size pushes the window wider.
+class TestScreenSizes : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Content that scrolls or pages is meant to reach past its frame.
+    static bool scrolls(const QWidget *parent)
+    {
+        const QWidget *holder = parent->parentWidget();
+        return (holder && qobject_cast<const QAbstractScrollArea *>(holder)
+                && static_cast<const QAbstractScrollArea *>(holder)->viewport() == parent)
+            || (holder && qobject_cast<const QuickstartContainer *>(holder->parentWidget())
+                && parent->objectName() == QStringLiteral("contentGroup"));
+    }
+
+    static QStringList clippedControls(QWidget *window)
+    {
+        QStringList clipped;
+        for (QWidget *child : window->findChildren<QWidget *>()) {
+            QWidget *parent = child->parentWidget();
+            if (!child->isVisibleTo(window) || child->isWindow() || scrolls(parent))
+                continue;
+            if (!parent->rect().contains(child->geometry()))
+                clipped << QDebug::toString(child) + QStringLiteral(" at ") + QDebug::toString(child->geometry())
+                               + QStringLiteral(" in ") + QDebug::toString(parent->size());
+        }
+        return clipped;
+    }
+
+    static void open(StartedApp &started, const QString &screen)
+    {
+        if (screen == QStringLiteral("help")) {
+            auto *help = new HelpPagePopup_TQ(started.app.get());
+            started.app->currentHelpPopupInstance = help;
+            help->open(started.app.get(), true);
+        } else if (screen == QStringLiteral("rate prompt")) {
+            started.app->checkRateBoxConditions();
+        } else if (!screen.isEmpty()) {
+            started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, screen));
+        }
+        StartedApp::settle();
+        QCoreApplication::processEvents();
+        StartedApp::settle();
+        QCoreApplication::processEvents();
+    }
+
+private Q_SLOTS:
+    void init() { m_profile = std::make_unique<TemporaryProfile>(); }
+    void cleanup() { m_profile.reset(); }
+
+    void screensStayWholeAtEachSize_data()
+    {
+        QTest::addColumn<bool>("tutorialTicked");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QSize>("size");
+        const struct {
+            const char *name;
+            bool ticked;
+            const char *screen;
+        } screens[] = {
+            {"tutorial", false, ""},
+            {"home", true, ""},
+            {"search", true, "QuizletSearchView"},
+            {"options", true, "OptionsState"},
+            {"details", true, "TermSetDetailsView"},
+            {"help", true, "help"},
+            {"rate prompt", true, "rate prompt"},
+        };
+        for (const auto &screen : screens) {
+            for (const QSize size : {QSize(1280, 800), QSize(1024, 768), QSize(800, 500)}) {
+                QTest::addRow("%s %dx%d", screen.name, size.width(), size.height())
+                    << screen.ticked << QString::fromLatin1(screen.screen) << size;
+            }
+        }
+    }
+    void screensStayWholeAtEachSize()
+    {
+        QFETCH(bool, tutorialTicked);
+        QFETCH(QString, screen);
+        QFETCH(QSize, size);
+        StartedApp started(tutorialTicked);
+        started.app->show();
+        started.app->resize(size);
+        open(started, screen);
+        QCOMPARE(started.app->size(), size);
+        const QStringList clipped = clippedControls(started.app.get());
+        if (!qEnvironmentVariableIsEmpty("TALLOW_SCREEN_GRABS"))
+            started.app->grab().save(QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("TALLOW_SCREEN_GRABS"),
+                                                                     QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n"))));
+    }
+
+    void windowStopsShrinkingAtTheSmallestScale()
+    {
+        StartedApp started(true);
+        started.app->show();
+        started.app->resize(320, 200);
+        QCoreApplication::processEvents();
+        QCOMPARE(started.app->minimumSize(), QSize(640, 400));
+        QCOMPARE(started.app->size(), QSize(640, 400));
+        QCOMPARE(UiScale::instance().factor(), UiScale::MINIMUM_FACTOR);
+    }
+
+private:
+    std::unique_ptr<TemporaryProfile> m_profile;
+};
+
+QTEST_MAIN(TestScreenSizes)
+#include "tst_screensizes.moc"
