@@ -9,6 +9,7 @@
 #include "views/popups/HelpPagePopup_TQ.h"
 
 #include <QAbstractScrollArea>
+#include <QLineEdit>
 #include <QtTest>
 
 // Every screen and pop-up at the window sizes the game is played at: the
@@ -42,6 +43,23 @@ private:
                                + QStringLiteral(" in ") + QDebug::toString(parent->size());
         }
         return clipped;
+    }
+
+    // WCAG's contrast ratio of two opaque colours.
+    static qreal contrast(const QColor &a, const QColor &b)
+    {
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const qreal la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+    static QColor over(const QColor &top, const QColor &below)
+    {
+        const qreal a = top.alphaF();
+        return QColor::fromRgbF(top.redF() * a + below.redF() * (1 - a), top.greenF() * a + below.greenF() * (1 - a),
+                                top.blueF() * a + below.blueF() * (1 - a));
     }
 
     static void open(StartedApp &started, const QString &screen)
@@ -105,6 +123,23 @@ private Q_SLOTS:
             started.app->grab().save(QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("TALLOW_SCREEN_GRABS"),
                                                                      QString::fromLatin1(QTest::currentDataTag())));
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n"))));
+    }
+
+    void searchFieldTextsAreReadable()
+    {
+        StartedApp started(true);
+        started.app->show();
+        open(started, QStringLiteral("QuizletSearchView"));
+        auto *field = started.app->findChild<QLineEdit *>(QStringLiteral("searchField"));
+        QVERIFY(field);
+        QTest::keyClicks(field, QStringLiteral("phrasal"));
+        const QImage picture = field->grab().toImage();
+        const QColor behind = picture.pixelColor(picture.width() - 12, picture.height() / 2);
+        const QPalette &palette = field->palette();
+        QVERIFY2(contrast(palette.color(QPalette::Text), behind) >= 4.5,
+                 qPrintable(palette.color(QPalette::Text).name() + QStringLiteral(" on ") + behind.name()));
+        const QColor placeholder = over(palette.color(QPalette::PlaceholderText), behind);
+        QVERIFY2(contrast(placeholder, behind) >= 4.5, qPrintable(placeholder.name() + QStringLiteral(" on ") + behind.name()));
     }
 
     void windowStopsShrinkingAtTheSmallestScale()
