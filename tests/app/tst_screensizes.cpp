@@ -9,6 +9,7 @@
 #include "views/popups/HelpPagePopup_TQ.h"
 
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -140,6 +141,27 @@ private Q_SLOTS:
                  qPrintable(palette.color(QPalette::Text).name() + QStringLiteral(" on ") + behind.name()));
         const QColor placeholder = over(palette.color(QPalette::PlaceholderText), behind);
         QVERIFY2(contrast(placeholder, behind) >= 4.5, qPrintable(placeholder.name() + QStringLiteral(" on ") + behind.name()));
+    }
+
+    // Plain labels follow the window like the skins do.
+    void optionLabelsScaleWithTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("1280x800") << QSize(1280, 800) << 22;
+        QTest::newRow("800x500") << QSize(800, 500) << 14;
+    }
+    void optionLabelsScaleWithTheWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, pixels);
+        StartedApp started(true);
+        started.app->show();
+        started.app->resize(size);
+        open(started, QStringLiteral("OptionsState"));
+        auto *label = started.app->findChild<QLabel *>(QStringLiteral("optionsLabel"));
+        QVERIFY(label);
+        QCOMPARE(QFontInfo(label->font()).pixelSize(), pixels);
     }
 
     void windowStopsShrinkingAtTheSmallestScale()
