@@ -8,6 +8,7 @@
 #include "views/paging/components/QuickstartContainer.h"
 #include "views/popups/HelpPagePopup_TQ.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,6 +142,30 @@ private Q_SLOTS:
                  qPrintable(palette.color(QPalette::Text).name() + QStringLiteral(" on ") + behind.name()));
         const QColor placeholder = over(palette.color(QPalette::PlaceholderText), behind);
         QVERIFY2(contrast(placeholder, behind) >= 4.5, qPrintable(placeholder.name() + QStringLiteral(" on ") + behind.name()));
+    }
+
+    // The home screen's Play waits for a ticked set; its label must still read.
+    void disabledPlayLabelReads()
+    {
+        StartedApp started(true);
+        started.app->show();
+        open(started, QString());
+        auto *play = started.app->findChild<QAbstractButton *>(QStringLiteral("btnPlay"));
+        QVERIFY(play);
+        QVERIFY(!play->isEnabled());
+        // From the window, so the bar shows through the faded art.
+        const QRect area(play->mapTo(started.app.get(), QPoint()), play->size());
+        const QImage picture = started.app->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor label = play->palette().color(QPalette::Disabled, QPalette::ButtonText);
+        QHash<QRgb, int> counts;
+        for (int y = picture.height() / 3; y < picture.height() * 2 / 3; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                ++counts[picture.pixel(x, y)];
+        counts.remove(label.rgb());
+        const QRgb behind = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                             [](auto a, auto b) { return a.second < b.second; })->first;
+        QVERIFY2(contrast(label, QColor(behind)) >= 4.5,
+                 qPrintable(label.name() + QStringLiteral(" on ") + QColor(behind).name()));
     }
 
     // Plain labels follow the window like the skins do.
