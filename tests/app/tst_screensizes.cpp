@@ -102,6 +102,7 @@ private Q_SLOTS:
             {"details", true, "TermSetDetailsView"},
             {"help", true, "help"},
             {"rate prompt", true, "rate prompt"},
+            {"review", true, "ReviewView"},
         };
         for (const auto &screen : screens) {
             for (const QSize size : {QSize(1280, 800), QSize(1024, 768), QSize(800, 500)}) {
