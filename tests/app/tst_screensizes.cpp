@@ -190,6 +190,21 @@ private Q_SLOTS:
         QCOMPARE(QFontInfo(label->font()).pixelSize(), pixels);
     }
 
+    // Tabbing onto the options' switches shows where the keyboard is.
+    void focusedSwitchShowsItsRing()
+    {
+        StartedApp started(true);
+        started.app->show();
+        QVERIFY(QTest::qWaitForWindowActive(started.app.get()));
+        open(started, QStringLiteral("OptionsState"));
+        auto *toggle = started.app->findChild<QAbstractButton *>(QStringLiteral("switchPlayMode"));
+        QVERIFY(toggle);
+        const QImage unfocused = toggle->grab().toImage();
+        toggle->setFocus(Qt::TabFocusReason);
+        QVERIFY(toggle->hasFocus());
+        QVERIFY(toggle->grab().toImage() != unfocused);
+    }
+
     void windowStopsShrinkingAtTheSmallestScale()
     {
         StartedApp started(true);
