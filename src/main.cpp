@@ -69,7 +69,6 @@ int main(int argc, char *argv[])
         });
     }
     window.resize(1280, 800);
-    window.setMinimumSize(640, 400);
     window.show();
     window.start();
 

@@ -3,6 +3,8 @@
 #include "app/CustomizedSplashScreen.h"
 #include "app/VekSplashScreen_TQ.h"
 #include "platform/EventDispatcher.h"
+#include "platform/ScaledStyleSheet.h"
+#include "platform/UiScale.h"
 #include "platform/ViewNavigator.h"
 #include "utils/DeviceMetricsHelper.h"
 #include "views/LoadingView.h"
@@ -16,7 +18,14 @@ Vek_TQ::Vek_TQ(QWidget *parent) : VekAppMobile(parent)
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
     setWindowTitle(QStringLiteral("Tallow Rise"));
+    // Below the smallest scale the interface stops shrinking, and so does the window.
+    setMinimumSize(UiScale::REFERENCE_WINDOW * UiScale::MINIMUM_FACTOR);
     setStyleSheet(gameStyleSheet());
+    // One restyle per burst of resizes, once the new scale is known.
+    m_restyle.setSingleShot(true);
+    m_restyle.setInterval(0);
+    connect(&m_restyle, &QTimer::timeout, this, [this] { setStyleSheet(gameStyleSheet()); });
+    connect(&UiScale::instance(), &UiScale::factorChanged, &m_restyle, qOverload<>(&QTimer::start));
     navigator().pushView([] { return new LoadingView; });
 }
 
@@ -24,8 +33,11 @@ Vek_TQ::~Vek_TQ() = default;
 
 QString Vek_TQ::gameStyleSheet()
 {
-    QFile style(QStringLiteral(":/resources/style/tallow.qss"));
-    return style.open(QIODevice::ReadOnly) ? QString::fromUtf8(style.readAll()) : QString();
+    static const QString authored = [] {
+        QFile style(QStringLiteral(":/resources/style/tallow.qss"));
+        return style.open(QIODevice::ReadOnly) ? QString::fromUtf8(style.readAll()) : QString();
+    }();
+    return ScaledStyleSheet::scaled(authored, UiScale::instance().factor());
 }
 
 void Vek_TQ::start()

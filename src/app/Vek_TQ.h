@@ -2,6 +2,8 @@
 
 #include "app/VekAppMobile.h"
 
+#include <QTimer>
+
 class CustomizedSplashScreen;
 
 // The edition's application object: the loading screen first, the splash
@@ -16,8 +18,8 @@ public:
     explicit Vek_TQ(QWidget *parent = nullptr);
     ~Vek_TQ() override;
 
-    // The game's style sheet; widgets drawn outside the window (pictures of
-    // screens) take it too.
+    // The game's style sheet at the window's current scale; widgets drawn
+    // outside the window (pictures of screens) take it too.
     static QString gameStyleSheet();
 
     // Shows the splash over the window, runs start-up behind it, and completes
@@ -30,4 +32,5 @@ protected:
 
 private:
     CustomizedSplashScreen *m_splash = nullptr;
+    QTimer m_restyle;
 };

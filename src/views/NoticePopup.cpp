@@ -15,7 +15,6 @@ NoticePopup::NoticePopup(QWidget *parent) : PopUp(parent)
     m_message->setWordWrap(true);
     m_button = new QPushButton(tr("OK"), panel());
     m_button->setObjectName(QStringLiteral("okButton"));
-    m_button->setMinimumHeight(44);
     layout->addWidget(m_message);
     layout->addWidget(m_button);
     connect(m_button, &QPushButton::clicked, this, [this] { close(); });

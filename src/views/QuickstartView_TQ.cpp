@@ -53,7 +53,6 @@ QWidget *QuickstartView_TQ::buildTopBar()
     connect(this, &QuickstartView_TQ::dontShowAgainStringChanged, m_dontShowAganCheckbox, &QCheckBox::setText);
     m_btnBack = new QPushButton(bar);
     m_btnBack->setObjectName(QStringLiteral("btnBack"));
-    m_btnBack->setMinimumHeight(48);
     row->addWidget(m_title, 1);
     row->addWidget(m_dontShowAganCheckbox);
     row->addWidget(m_btnBack);

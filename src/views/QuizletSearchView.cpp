@@ -18,7 +18,6 @@ QuizletSearchView::QuizletSearchView(QWidget *parent) : ViewWithPresenter(parent
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("searchField"));
     m_field->setPlaceholderText(tr("A topic, e.g. phrasal verbs"));
-    m_field->setMinimumHeight(44);
     row->addWidget(m_field, 1);
     m_search = new QPushButton(tr("Search"), this);
     m_search->setObjectName(QStringLiteral("searchButton"));

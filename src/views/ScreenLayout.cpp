@@ -25,10 +25,6 @@ QVBoxLayout *build(QWidget *screen, const QString &title)
     root->addLayout(outer, 1);
     auto *heading = new QLabel(title, screen);
     heading->setObjectName(QStringLiteral("title"));
-    QFont font = heading->font();
-    font.setPointSizeF(font.pointSizeF() * 1.8);
-    font.setBold(true);
-    heading->setFont(font);
     outer->addWidget(heading);
     auto *content = new QVBoxLayout;
     outer->addLayout(content, 1);

@@ -24,6 +24,8 @@ void ButtonSkin::drawLabel(QPainter &painter, const QRectF &box, const QString &
     if (text.isEmpty())
         return;
     painter.save();
+    // The label stays opaque over faded art, so a disabled button still reads.
+    painter.setOpacity(1);
     painter.setFont(font);
     painter.setPen(color);
     if (wrap) {

@@ -1,5 +1,6 @@
 #include "views/components/toggle_switch/ToggleSwitch.h"
 
+#include "platform/skins/SkinnedButton.h"
 #include "views/components/toggle_switch/ToggleSwitchSkinWithoutLabels.h"
 
 #include <QLabel>
@@ -69,6 +70,16 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     m_skin->paint(painter);
+    if (!hasFocus())
+        return;
+    // Keyboard focus rings the thumb, in the skinned buttons' colours.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF ring = m_skin->thumbRect().adjusted(2, 2, -2, -2);
+    painter.setPen(QPen(QColor(0x0B, 0x17, 0x30), 4));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(SkinnedButton::FOCUS_COLOR, 2.5));
+    painter.drawEllipse(ring);
 }
 
 void ToggleSwitch::mousePressEvent(QMouseEvent *event)

@@ -51,6 +51,8 @@ public:
     void stageMouseUpHandler(qreal stageX);
 
     bool thumbContains(const QPointF &hostPos) const;
+    // The thumb's place in the host.
+    QRectF thumbRect() const;
     void paint(QPainter &painter);
     QSize preferredSize() const;
 
@@ -61,7 +63,6 @@ private:
     qreal lineHeight() const;
     // Where the line's left end sits in the host, so the thumb's left rest is inside it.
     QPointF groupOrigin() const;
-    QRectF thumbRect() const;
     void setThumbX(qreal x);
     void stopListeningToStage();
 
