@@ -19,6 +19,7 @@
 #include "support/TestSupport.h"
 #include "platform/skins/SkinnedButton.h"
 #include "views/components/ButtonNavBar.h"
+#include "events/BoogleGridEvent.h"
 #include "events/PopViewEvent.h"
 #include "views/GameView.h"
 #include "views/popups/HelpPagePopup_TQ.h"
@@ -484,6 +485,26 @@ private Q_SLOTS:
         game.shoot(QStringLiteral("lucky-points"));
         Clock::ui().advance(2000);
         QCOMPARE(screen->luckyPointsLabel(2)->alpha(), 0.0);
+    }
+
+    // The play phase hands the round controller's reports to the screen: the
+    // lucky points beside a found term and the all-words notice.
+    void thePlayPhaseShowsWhatTheControllerReports()
+    {
+        PlayedGame game;
+        game.selectSetsAndPlay(2);
+        QVERIFY(game.reachPlayPhase());
+        auto *screen = game.screen<GameView>();
+        BoogleGridEvent lucky(BoogleGridEvent::SHOW_LUCKY_POINTS_FOR_BONUS_TILES);
+        lucky.luckyPoints() << 4;
+        lucky.bonusTileCoordinates() << game.board()->getCoinstackPositionAt(QPoint(2, 0));
+        game.controller().dispatchEvent(lucky);
+        QCOMPARE(screen->luckyPointsLabelsArray().size(), 1);
+        QCOMPARE(screen->luckyPointsLabel(1)->text(), QStringLiteral("4"));
+        QVERIFY(screen->luckyPointsLabel(1)->isVisible());
+        QVERIFY(!screen->allWordsCompletedPopup());
+        game.controller().dispatchEvent(Event(GameController::ALL_WORDS_COMPLETED_DURING_GAME));
+        QVERIFY(screen->allWordsCompletedPopup() && screen->allWordsCompletedPopup()->isOpen());
     }
 
     // Closing help goes on with the round only when opening it stopped one:

@@ -3,6 +3,7 @@
 #include "controller/GameController.h"
 #include "controller/ProfileDataManager.h"
 #include "controller/TermsetDataManager.h"
+#include "events/BoogleGridEvent.h"
 #include "events/ChangeViewEvent.h"
 #include "events/PopViewEvent.h"
 #include "model/AbstractGameMode.h"
@@ -66,6 +67,10 @@ void BaseGameViewPresentationModel::setupEventBindings()
     m_listeners.listen(*controller, GameController::START_STAR_REMOVE_ANIMATION,
                        [this](Event &) { handleStarRemoveAnimationRequest(); });
     m_listeners.listen(*controller, GameController::ROUND_OVER, [this](Event &) { handleRoundOver(); });
+    m_listeners.listen<BoogleGridEvent>(*controller, BoogleGridEvent::SHOW_LUCKY_POINTS_FOR_BONUS_TILES,
+                                        [this](BoogleGridEvent &e) { handleShowLuckyPointsForBonusTilesRequested(e); });
+    m_listeners.listen(*controller, GameController::ALL_WORDS_COMPLETED_DURING_GAME,
+                       [this](Event &) { onAllWordsCompletedDuringGame(); });
     m_connections << connect(controller, &GameController::totalScoreChanged, screen->scoreDisplay(),
                              &BoardScore::setScore);
     m_connections << connect(screen->listsButton(), &QPushButton::pressed, this,
@@ -144,6 +149,18 @@ void BaseGameViewPresentationModel::handleWordComplete()
         return;
     }
     controller->nextWord();
+}
+
+void BaseGameViewPresentationModel::handleShowLuckyPointsForBonusTilesRequested(const BoogleGridEvent &e)
+{
+    if (GameView *screen = view())
+        screen->showLuckyPoints(e.luckyPoints(), e.bonusTileCoordinates());
+}
+
+void BaseGameViewPresentationModel::onAllWordsCompletedDuringGame()
+{
+    if (GameView *screen = view())
+        screen->showAllWordsCompletedPopup();
 }
 
 void BaseGameViewPresentationModel::handleStarRemoveAnimationRequest()

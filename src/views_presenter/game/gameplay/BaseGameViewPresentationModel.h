@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <memory>
 
+class BoogleGridEvent;
 class GameView;
 class ScoreSet;
 
@@ -44,6 +45,9 @@ public:
     void handleMutechange(bool muted);
     void handleWordComplete();
     void handleStarRemoveAnimationRequest();
+    // The screen prepares and plays the labels over the x2 tiles beside a found term.
+    void handleShowLuckyPointsForBonusTilesRequested(const BoogleGridEvent &e);
+    void onAllWordsCompletedDuringGame();
 
     // The review request waiting out the game-over delay, if any.
     bool isReviewPending() const;
