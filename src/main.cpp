@@ -5,6 +5,7 @@
 #include "views/LoadingView.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
@@ -68,7 +69,11 @@ int main(int argc, char *argv[])
             QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
         });
     }
-    window.resize(1280, 800);
+    // 1280x800 where the screen has room for it, else as much as it has.
+    QSize size(1280, 800);
+    if (const QScreen *screen = window.screen())
+        size = size.boundedTo(screen->availableGeometry().size()).expandedTo(window.minimumSize());
+    window.resize(size);
     window.show();
     window.start();
 

@@ -57,6 +57,14 @@ void AutoFitTextField::setFontBold(bool bold)
     invalidateProperties();
 }
 
+void AutoFitTextField::setDisplayScale(qreal scale)
+{
+    if (qFuzzyCompare(m_format.scale, scale) || scale <= 0)
+        return;
+    m_format.scale = scale;
+    invalidateProperties();
+}
+
 int AutoFitTextField::getCharIndexAtPoint(QPointF point) const
 {
     return m_applied.charIndexAt(point - m_fieldRect.topLeft());

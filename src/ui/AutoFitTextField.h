@@ -70,6 +70,10 @@ public:
     void setColor(const QColor &color);
     bool fontBold() const { return m_format.bold; }
     void setFontBold(bool bold);
+    // Draws the chosen sizes at this share of their authored pixels (the
+    // window's scale); the size tables stay authored.
+    qreal displayScale() const { return m_format.scale; }
+    void setDisplayScale(qreal scale);
     QString fontName() const { return m_fontName; }
     void setFontName(const QString &name) { m_fontName = name; }
     bool autoAdjustFontSizesPerRow() const { return m_autoAdjust; }

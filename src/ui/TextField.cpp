@@ -10,7 +10,7 @@
 QFont TextFormat::font() const
 {
     QFont font(fontName);
-    font.setPixelSize(std::max(1, size));
+    font.setPixelSize(std::max(1, qRound(size * scale)));
     font.setBold(bold);
     return font;
 }

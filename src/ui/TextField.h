@@ -11,6 +11,8 @@ class QPainter;
 struct TextFormat {
     QString fontName = QStringLiteral("Arial");
     int size = 12; // pixels; never below 1
+    // The window's scale of the authored size: what is drawn is size x scale.
+    qreal scale = 1.0;
     QColor color = Qt::black;
     bool bold = false;
     Qt::Alignment align = Qt::AlignLeft;

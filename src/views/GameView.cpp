@@ -2,6 +2,7 @@
 
 #include "app/VekAppMobile.h"
 #include "platform/EventDispatcher.h"
+#include "platform/UiScale.h"
 #include "assets/vector/VectorArt.h"
 #include "controller/GameController.h"
 #include "services/SoundManager.h"
@@ -104,6 +105,7 @@ GameView::GameView(QWidget *parent)
     buildFloating();
     buildEffects();
     connect(this, &View::currentStateChanged, this, &GameView::stateEntered);
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, &GameView::layoutControls);
     setCurrentState(LEVEL_STATE);
     setLevel(1);
     setScore(0);
@@ -606,6 +608,7 @@ void GameView::layoutHintBox()
     const int definitionHeight = inner.height() * 3 / 4;
     // A short box takes the smaller of the label's two size tables.
     m_lblHintText->setUseSmallerFonts(definitionHeight < SMALLER_HINT_FONTS_BELOW);
+    m_lblHintText->setDisplayScale(UiScale::instance().factor());
     m_lblHintText->setGeometry(inner.left(), inner.top(), inner.width(), definitionHeight);
     m_lblWordHint->setGeometry(inner.left(), inner.top() + definitionHeight, inner.width(),
                                inner.height() - definitionHeight);
