@@ -76,6 +76,7 @@ private Q_SLOTS:
     void sameTextDoesNotRefit();
     void zeroSizeWaitsForLayout();
     void widthChangeRefits();
+    void displayScaleFitsAsAWiderLabelAtFullSize();
     void detailsLabelAlignsByLineCount();
     void findsTheCharacterAtAPoint();
     void adaptiveModeLearnsPerLineCount();
@@ -190,6 +191,25 @@ void TestFittedLabels::widthChangeRefits()
     label.validateNow();
     QCOMPARE(label.fontSize(), 14);
     QCOMPARE(label.textFieldGeometry().width(), 200.0);
+}
+
+// At half the window's scale a label fits its text as a label twice as wide
+// would at full size: the same authored size and line count, drawn at half.
+void TestFittedLabels::displayScaleFitsAsAWiderLabelAtFullSize()
+{
+    for (int width : {200, 300, 600}) {
+        AutoFitTextField full;
+        full.resize(2 * width, 200);
+        full.setText(MEDIUM);
+        full.validateNow();
+        AutoFitTextField half;
+        half.resize(width, 100);
+        half.setDisplayScale(0.5);
+        half.setText(MEDIUM);
+        half.validateNow();
+        QCOMPARE(half.fontSize(), full.fontSize());
+        QCOMPARE(half.lineCount(), full.lineCount());
+    }
 }
 
 void TestFittedLabels::detailsLabelAlignsByLineCount()
