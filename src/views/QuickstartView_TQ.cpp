@@ -2,6 +2,7 @@
 
 #include "platform/DeviceProfile.h"
 #include "platform/ResourceBundle.h"
+#include "views/components/help_page/HelpScreenshots.h"
 #include "views/events/QuickstartViewEvent.h"
 #include "views/paging/components/QuickstartContainer.h"
 #include "views/paging/events/PagedGroupEvent.h"
@@ -15,10 +16,14 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
-// The screenshots of the three pages, in page order.
+// The screenshots of the three pages, in page order: the names they go by and
+// the real screens they are drawn from.
 const char *const PAGE_PICTURES[] = {"MyLists", "SearchQuizlet", "GameScreen"};
+const HelpScreenshots::Shot PAGE_SHOTS[] = {HelpScreenshots::Shot::MyLists, HelpScreenshots::Shot::Search,
+                                            HelpScreenshots::Shot::Game};
 } // namespace
 
 QuickstartView_TQ::QuickstartView_TQ(QWidget *parent) 
@@ -68,10 +73,15 @@ void QuickstartView_TQ::buildPages()
     for (int i = 0; i < PAGE_COUNT; ++i) {
         auto *page = new QuickstartVideoItem_withImages;
         page->setObjectName(QStringLiteral("videoItem%1").arg(i + 1));
-        page->setVideoSource(QStringLiteral(":/resources/quickstart/%1.png").arg(QLatin1String(PAGE_PICTURES[i])));
+        page->setVideoSource(QLatin1String(PAGE_PICTURES[i]));
         tiles->addWidget(page);
         m_videoItems[i] = page;
     }
+    // The pictures are today's screens, drawn once the tutorial has shown.
+    QTimer::singleShot(0, this, [this] {
+        for (int i = 0; i < PAGE_COUNT; ++i)
+            m_videoItems[i]->setPicture(HelpScreenshots::picture(PAGE_SHOTS[i]));
+    });
 }
 
 QuickstartVideoItem_withImages *QuickstartView_TQ::videoItem(int number) const

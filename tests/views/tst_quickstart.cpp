@@ -53,8 +53,8 @@ private Q_SLOTS:
             QuickstartVideoItem_withImages *page = tutorial->videoItem(n);
             QVERIFY(page);
             QCOMPARE(page->objectName(), QStringLiteral("videoItem%1").arg(n));
-            QVERIFY(page->videoSource().endsWith(pictures[n - 1] + ".png"));
-            QVERIFY(!QPixmap(page->videoSource()).isNull());
+            QCOMPARE(page->videoSource(), pictures[n - 1]);
+            QTRY_VERIFY(!page->picture().isNull());
             QCOMPARE(page->videoDescription()->toPlainText(),
                      plain(text(QStringLiteral("quickstart_view_tutorial_%1_description_tq_version").arg(n))));
             QVERIFY(!page->isJapaneseLanguage());

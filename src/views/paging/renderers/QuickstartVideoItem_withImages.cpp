@@ -61,9 +61,12 @@ void QuickstartVideoItem_withImages::setVideoSource(const QString &source)
     if (source == m_videoSource)
         return;
     m_videoSource = source;
-    m_picture->setPixmap(QPixmap(source));
     Q_EMIT videoSourceChanged(source);
 }
+
+const QPixmap &QuickstartVideoItem_withImages::picture() const { return m_picture->pixmap(); }
+
+void QuickstartVideoItem_withImages::setPicture(const QPixmap &picture) { m_picture->setPixmap(picture); }
 
 void QuickstartVideoItem_withImages::setIsJapaneseLanguage(bool japanese)
 {

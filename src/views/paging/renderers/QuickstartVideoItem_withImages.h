@@ -26,6 +26,9 @@ public:
 
     QString videoSource() const { return m_videoSource; }
     void setVideoSource(const QString &source);
+    // The page's picture: a screenshot of the screen the page is about.
+    const QPixmap &picture() const;
+    void setPicture(const QPixmap &picture);
     bool isJapaneseLanguage() const { return m_japanese; }
     void setIsJapaneseLanguage(bool japanese);
     bool useSmallFontForDescription() const { return m_smallFont; }
