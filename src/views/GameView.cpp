@@ -37,10 +37,6 @@
 
 namespace {
 
-// Where the board lies when the screen holds no board component (yet):
-// the application's placement.
-constexpr qreal DEFAULT_BOARD_Y = 0.07;
-constexpr qreal DEFAULT_BOARD_HEIGHT = 0.6;
 // Share of the width that the top and bottom rows of the hexagon leave free
 // in each corner at any size: the heads-up display lives there.
 constexpr qreal CORNER_SHARE = 0.2;

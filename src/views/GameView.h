@@ -52,6 +52,10 @@ public:
     inline static const QString MIXED_LEVEL_STATE = QStringLiteral("MixedLevel");
     inline static const QString MIXED_STATE = QStringLiteral("Mixed");
     inline static const QString TIMED_PLUS_LIVES_STATE = QStringLiteral("Timed_plus_Lives");
+    // Where the board lies when the screen holds no board component (yet):
+    // the application's placement, as shares of the screen's height.
+    static constexpr qreal DEFAULT_BOARD_Y = 0.07;
+    static constexpr qreal DEFAULT_BOARD_HEIGHT = 0.6;
 
     QString helpPageLinkName() const { return QStringLiteral("Game"); }
     static constexpr int IMAGE_MAX_WIDTH = 240;

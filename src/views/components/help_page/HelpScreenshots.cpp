@@ -3,6 +3,8 @@
 #include "app/Vek_TQ.h"
 #include "platform/SvgArtCache.h"
 #include "platform/UiScale.h"
+#include "platform/ValidatingWidget.h"
+#include "views/board/ZaviruDorIroz3O.h"
 #include "views/GameView.h"
 #include "views/MainListsView.h"
 #include "views/OptionsView_TQ.h"
@@ -65,8 +67,11 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         SvgArtCache &art = SvgArtCache::instance();
         art.paint(painter, QStringLiteral("vector_bg_2"), rect());
-        const qreal side = std::min(width() / 5.6, height() / 4.6);
-        const QPointF centre = rect().center();
+        // The coins lie where the game screen puts the board's.
+        const QRectF coins =
+            ZaviruDorIroz3O::coinsRectFor(size(), GameView::DEFAULT_BOARD_Y, GameView::DEFAULT_BOARD_HEIGHT);
+        const qreal side = std::min(coins.width() / 5, coins.height() / (1 + 4 * 0.87));
+        const QPointF centre = coins.center();
         QFont font(QStringLiteral("Liberation Sans"));
         font.setBold(true);
         font.setPixelSize(int(side * (m_tiles == Tiles::Single ? 0.42 : 0.24)));
@@ -100,6 +105,9 @@ QPixmap render(QWidget &screen)
     screen.show();
     if (QLayout *layout = screen.layout())
         layout->activate();
+    // Texts that fit themselves do so in a pass of their own: run it now.
+    for (ValidatingWidget *text : screen.findChildren<ValidatingWidget *>())
+        text->validateNow();
     QPixmap picture = screen.grab();
     screen.hide();
     return picture;
