@@ -1,7 +1,46 @@
 #include "views/TermSetDetailsView.h"
 
 #include "views/ScreenLayout.h"
+#include "views/components/buttons/BackButton.h"
+#include "views/components/nativetext/AutoScalingTextArea.h"
+#include "views/popups/TermSetErrorPopup.h"
 
-TermSetDetailsView::TermSetDetailsView(QWidget *parent) : ViewWithPresenter(parent), m_content(ScreenLayout::build(this, tr("Term set")))
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+TermSetDetailsView::TermSetDetailsView(QWidget *parent)
+    : ViewWithPresenter(parent), m_content(ScreenLayout::build(this, tr("Term set"))),
+      m_titleLabel(new AutoScalingTextArea(this)), m_btnBack(new BackButton(this)), m_lstWords(new QListWidget(this))
 {
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_btnBack->setObjectName(QStringLiteral("btnBack"));
+    m_lstWords->setObjectName(QStringLiteral("lstWords"));
+    auto *header = new QHBoxLayout;
+    header->addWidget(m_btnBack);
+    header->addWidget(m_titleLabel, 1);
+    m_content->addLayout(header);
+    m_content->addWidget(m_lstWords, 1);
+    setCurrentState(QStringLiteral("LocalDetail"));
+}
+
+TermSetDetailsView::~TermSetDetailsView()
+{
+    if (m_notice)
+        m_notice->releaseWhenDone();
+}
+
+void TermSetDetailsView::showTermSetsDetailsErrorPopup(std::function<void()> onClose)
+{
+    if (m_notice)
+        return;
+    m_notice = new TermSetErrorPopup;
+    // The screen is the context: once it is gone, closing calls nothing.
+    connect(m_notice, &PopUp::closedWithData, this, [this, onClose = std::move(onClose)] {
+        const std::function<void()> callback = onClose;
+        disconnect(m_notice, &PopUp::closedWithData, this, nullptr);
+        if (callback)
+            callback();
+    });
+    m_notice->open(window(), true);
 }

@@ -116,12 +116,12 @@ QPixmap myLists()
 QPixmap search()
 {
     QuizletSearchView screen;
-    screen.searchField()->setText(QStringLiteral("phrasal verbs"));
-    screen.status()->setText(QObject::tr("3 sets found"));
+    screen.txtSearch()->setText(QStringLiteral("phrasal verbs"));
+    screen.groupOnFirstLoad()->hide();
     for (const QString &name : {QStringLiteral("Phrasal verbs with get  (24 terms)"),
                                 QStringLiteral("Everyday phrasal verbs  (40 terms)"),
                                 QStringLiteral("Phrasal verbs for work  (18 terms)")}) {
-        auto *item = new QListWidgetItem(name, screen.resultList());
+        auto *item = new QListWidgetItem(name, screen.lstWordLists());
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(name.contains(QStringLiteral("Everyday")) ? Qt::Checked : Qt::Unchecked);
     }
