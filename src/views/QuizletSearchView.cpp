@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -134,22 +135,25 @@ QWidget *QuizletSearchView::buildMessageGroup(const QString &name, const QString
     outer->setContentsMargins(0, 0, 0, 0);
     auto *group = new QFrame(page);
     group->setObjectName(name);
-    group->setFixedHeight(FAILED_GROUP_HEIGHT);
+    // At most its authored height: a short window squeezes it rather than grows.
+    group->setMaximumHeight(FAILED_GROUP_HEIGHT);
     auto *layout = new QVBoxLayout(group);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     QLabel *heading = label(QStringLiteral("title"), title, group);
-    heading->setFixedHeight(FAILED_MESSAGE_TOP);
+    heading->setMaximumHeight(FAILED_MESSAGE_TOP);
     layout->addWidget(heading);
     QLabel *body = label(QStringLiteral("message"), message, group);
-    body->setFixedHeight(80);
+    body->setMaximumHeight(80);
     layout->addWidget(body);
     layout->addStretch(1);
     outer->addStretch(1);
     outer->addWidget(group);
     outer->addStretch(1);
-    if (name == QLatin1String("grpFailed"))
+    if (name == QLatin1String("grpFailed")) {
         m_failedTitle = heading;
+        m_failedMessage = body;
+    }
     m_stateArea->addWidget(page);
     return group;
 }
@@ -169,9 +173,9 @@ bool QuizletSearchView::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_powerdByLink)
         return ViewWithPresenter::eventFilter(watched, event);
     const auto underline = [this](bool on) {
-        QFont font = m_powerdByLink->font();
-        font.setUnderline(on);
-        m_powerdByLink->setFont(font);
+        m_powerdByLink->setProperty("hovered", on);
+        m_powerdByLink->style()->unpolish(m_powerdByLink);
+        m_powerdByLink->style()->polish(m_powerdByLink);
     };
     switch (event->type()) {
     case QEvent::Enter:
@@ -210,11 +214,13 @@ void QuizletSearchView::showState(const QString &state)
         shown = m_grpNoResult->parentWidget();
     m_stateArea->setCurrentWidget(shown);
     m_searchBar->setEnabled(shown != m_loadingGroup && shown != m_savingGroup);
-    if (state == QLatin1String("LoadFailed"))
-        m_failedTitle->setText(tr("Load Failed"));
-    else if (state == QLatin1String("Failed"))
-        m_failedTitle->setText(tr("Search Failed"));
-    m_failedTitle->setFixedHeight(state == QLatin1String("LoadFailed") ? LOAD_FAILED_MESSAGE_TOP : FAILED_MESSAGE_TOP);
+    if (!failed)
+        return;
+    const bool load = state == QLatin1String("LoadFailed");
+    m_failedTitle->setText(load ? tr("Load Failed") : tr("Search Failed"));
+    m_failedMessage->setText(load ? tr("The ticked sets could not be downloaded. Please save again.")
+                                  : tr("The flash-card service could not be reached. Please try again."));
+    m_failedTitle->setMaximumHeight(load ? LOAD_FAILED_MESSAGE_TOP : FAILED_MESSAGE_TOP);
 }
 
 void QuizletSearchView::showTermSetsDetailsErrorPopup()

@@ -63,6 +63,7 @@ private:
     QWidget *m_savingGroup = nullptr;
     QWidget *m_grpFailed = nullptr;
     QLabel *m_failedTitle = nullptr;
+    QLabel *m_failedMessage = nullptr;
     QWidget *m_grpNoResult = nullptr;
     QLabel *m_powerdByLink = nullptr;
     ButtonNavBar *m_navBar = nullptr;

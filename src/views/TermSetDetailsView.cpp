@@ -14,6 +14,7 @@ TermSetDetailsView::TermSetDetailsView(QWidget *parent)
       m_titleLabel(new AutoScalingTextArea(this)), m_btnBack(new BackButton(this)), m_lstWords(new QListWidget(this))
 {
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setMinimumHeight(64);
     m_btnBack->setObjectName(QStringLiteral("btnBack"));
     m_lstWords->setObjectName(QStringLiteral("lstWords"));
     auto *header = new QHBoxLayout;

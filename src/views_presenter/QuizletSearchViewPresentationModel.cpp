@@ -140,7 +140,7 @@ void QuizletSearchViewPresentationModel::handleSaveButtonClick()
 {
     if (m_selectedQts.isEmpty())
         return;
-    changeStateTo(QStringLiteral("Saving"));
+    showState(QStringLiteral("Saving"));
     QuizletLoaderEvent request(QuizletLoaderEvent::SAVE_REMOTE_SETS);
     request.setsToSave = std::make_shared<QuizletSearchManager::ResultList>(m_selectedQts);
     dispatch(request);
@@ -204,7 +204,9 @@ void QuizletSearchViewPresentationModel::updateSaveButtonState()
     if (!screen)
         return;
     const QString state = screen->currentState();
-    const bool listShown = state != QLatin1String("Failed") && state != QLatin1String("NoResult");
+    // Save stays as it was after a failed save, so the player can try again.
+    const bool listShown = state == QLatin1String("Choosing") || state == QLatin1String("Ready") ||
+                           state == QLatin1String("LoadFailed");
     const auto listed = listedSets();
     const bool ticked = std::any_of(listed.begin(), listed.end(), [](const TermSetPtr &s) { return s->checked(); });
     screen->navBar()->setSaveEnabled(listShown && ticked);

@@ -96,6 +96,7 @@ private Q_SLOTS:
         QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
         QCOMPARE(search->currentState(), QStringLiteral("Saving"));
         QVERIFY(!search->searchBar()->isEnabled());
+        QVERIFY(!search->navBar()->btnSave()->isEnabled());
         QVERIFY(settleUntil([&] { return started.activeClass() == QLatin1String("MainListsView"); }));
         QCOMPARE(TermsetDataManager::getInstance().cachedTermsetCount(), 11);
         auto *list = started.app->findChild<QListWidget *>(QStringLiteral("termSetList"));
@@ -124,8 +125,13 @@ private Q_SLOTS:
         StartedApp started(true);
         QuizletSearchView *search = openSearch(started);
         QVERIFY(search->groupOnFirstLoad()->isVisibleTo(search));
+        if (status == 200)
+            grabStates(started, search, QStringLiteral("FirstVisit"));
+        QTest::keyClicks(search->txtSearch(), "phrasal verbs");
         QTest::mouseClick(search->btnSearch(), Qt::LeftButton);
         QCOMPARE(search->currentState(), QStringLiteral("Loading"));
+        if (status == 200)
+            grabStates(started, search, QStringLiteral("Loading"));
         QVERIFY(!search->searchBar()->isEnabled());
         QVERIFY(!search->groupOnFirstLoad()->isVisibleTo(search));
         auto *busy = search->findChild<QWidget *>(QStringLiteral("loadingGroup"))->findChild<QProgressBar *>();
