@@ -145,6 +145,33 @@ private Q_SLOTS:
         grabStates(started, search, state);
     }
 
+    // Saving a set of 20 terms and one of 5: the first is saved, the second is
+    // refused with a notice that stays open over the home screen, and later
+    // searches leave it out.
+    void aSaveRefusesASetOfFiveTerms()
+    {
+        routeSearch({901, 902, 903});
+        m_server->route("/2.0/sets", [](const TestHttpServer::Request &) {
+            return TestHttpServer::Response::json(QJsonDocument(QJsonArray{setObject(901, 20), setObject(902, 5)}).toJson());
+        });
+        StartedApp started(true);
+        QuizletSearchView *search = searchFor(started);
+        search->lstWordLists()->item(0)->setCheckState(Qt::Checked);
+        search->lstWordLists()->item(1)->setCheckState(Qt::Checked);
+        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
+        QVERIFY(settleUntil([&] { return started.activeClass() == QLatin1String("MainListsView"); }));
+        QCOMPARE(TermsetDataManager::getInstance().cachedTermsetCount(), 11);
+        QVERIFY(started.mediator().controller->excludedRemoteTermSets().contains(902));
+        auto *notice = started.app->findChild<TermSetErrorPopup *>();
+        QVERIFY(notice && notice->isOpen());
+        grab(started, QStringLiteral("save-refused-notice"));
+        notice->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        QCOMPARE(started.activeClass(), QStringLiteral("MainListsView"));
+        search = searchFor(started);
+        QCOMPARE(search->lstWordLists()->count(), 1);
+        QVERIFY(search->lstWordLists()->item(0)->text().startsWith(QStringLiteral("Found set 903")));
+    }
+
     void aFailedSaveSaysLoadFailedAndKeepsTheTicks()
     {
         routeSearch({901});
