@@ -5,6 +5,7 @@
 #include "model/Quizlet.h"
 #include "platform/AppSettings.h"
 #include "platform/skins/SkinnedButton.h"
+#include "utils/DeviceMetricsHelper.h"
 #include "views/ScreenLayout.h"
 #include "views/components/ButtonNavBar.h"
 #include "views/components/nativetext/RichTextArea.h"
@@ -221,6 +222,14 @@ void QuizletSearchView::showState(const QString &state)
     m_failedMessage->setText(load ? tr("The ticked sets could not be downloaded. Please save again.")
                                   : tr("The flash-card service could not be reached. Please try again."));
     m_failedTitle->setMaximumHeight(load ? LOAD_FAILED_MESSAGE_TOP : FAILED_MESSAGE_TOP);
+}
+
+double QuizletSearchView::getUIScaleFactor()
+{
+    if (DeviceMetricsHelper::screenResolutionX() <= 320)
+        return 1;
+    const double factor = DeviceMetricsHelper::getDPI320FixedUIScaleFactor();
+    return factor == 2 ? 1.3333333333333 : factor;
 }
 
 void QuizletSearchView::showTermSetsDetailsErrorPopup()

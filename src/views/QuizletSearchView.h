@@ -38,6 +38,10 @@ public:
     // The notice, once it has been opened.
     TermSetErrorPopup *termSetsDetailsErrorPopup() const { return m_notice; }
 
+    // 1 on a screen at most 320 pixels wide; else the 320-dpi fixed factor,
+    // with its 2 (the 160- and 240-dpi classes) read as 4/3.
+    static double getUIScaleFactor();
+
     // Opens the too-few-terms notice over the main window.
     void showTermSetsDetailsErrorPopup();
 

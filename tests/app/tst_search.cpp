@@ -5,6 +5,8 @@
 #include "model/Constants.h"
 #include "model/Quizlet.h"
 #include "platform/AppSettings.h"
+#include "platform/DeviceProfile.h"
+#include "utils/DeviceMetricsHelper.h"
 #include "platform/skins/SkinnedButton.h"
 #include "support/StartedApp.h"
 #include "support/TestHttpServer.h"
@@ -12,6 +14,7 @@
 #include "views/QuizletSearchView.h"
 #include "views/TermSetDetailsView.h"
 #include "views/components/ButtonNavBar.h"
+#include "views/components/buttons/BackButton.h"
 #include "views/popups/TermSetErrorPopup.h"
 
 #include <QJsonArray>
@@ -262,6 +265,63 @@ private Q_SLOTS:
         search = qobject_cast<QuizletSearchView *>(started.nav().activeView());
         QVERIFY(search->searchBar()->isEnabled());
         QVERIFY(!search->groupOnFirstLoad()->isVisibleTo(search));
+    }
+
+    void uiScaleFactor_data()
+    {
+        QTest::addColumn<QSize>("resolution");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("320 wide") << QSize(320, 480) << 160 << 1.0;
+        QTest::newRow("desktop, 160-dpi class") << QSize(1280, 800) << 96 << 1.3333333333333;
+    }
+    void uiScaleFactor()
+    {
+        QFETCH(QSize, resolution);
+        QFETCH(int, dpi);
+        DeviceProfile profile;
+        profile.os = QStringLiteral("Linux 6.1");
+        profile.resolution = resolution;
+        profile.dpi = dpi;
+        DeviceProfile::setOverride(profile);
+        DeviceMetricsHelper::reset();
+        const double factor = QuizletSearchView::getUIScaleFactor();
+        DeviceProfile::clearOverride();
+        DeviceMetricsHelper::reset();
+        QTEST(factor, "factor");
+    }
+
+    // A set of exactly 5 terms previews without a notice, and back shows
+    // the earlier results again.
+    void aPreviewOfFiveTermsShowsNoNotice()
+    {
+        routeSearch({901, 902});
+        routeSets(5);
+        StartedApp started(true);
+        QuizletSearchView *search = searchFor(started);
+        Q_EMIT search->lstWordLists()->itemActivated(search->lstWordLists()->item(0));
+        QVERIFY(settleUntil([&] { return started.activeClass() == QLatin1String("TermSetDetailsView"); }));
+        auto *preview = qobject_cast<TermSetDetailsView *>(started.nav().activeView());
+        QCOMPARE(preview->lstWords()->count(), 5);
+        QVERIFY(!preview->termSetsDetailsErrorPopup());
+        QVERIFY(started.app->findChild<TermSetErrorPopup *>() == nullptr);
+        QTest::mouseClick(preview->btnBack(), Qt::LeftButton);
+        StartedApp::settle();
+        search = qobject_cast<QuizletSearchView *>(started.nav().activeView());
+        QVERIFY(search);
+        QCOMPARE(search->lstWordLists()->count(), 2);
+    }
+
+    void thePoweredByLinkUnderlinesUnderThePointer()
+    {
+        StartedApp started(true);
+        QuizletSearchView *search = openSearch(started);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(search->powerdByLink(), &enter);
+        QCOMPARE(search->powerdByLink()->property("hovered").toBool(), true);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(search->powerdByLink(), &leave);
+        QCOMPARE(search->powerdByLink()->property("hovered").toBool(), false);
     }
 
 private:
