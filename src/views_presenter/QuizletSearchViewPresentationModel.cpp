@@ -12,11 +12,10 @@
 #include "views/QuizletSearchView.h"
 #include "views/components/ButtonNavBar.h"
 #include "views/popups/TermSetErrorPopup.h"
+#include "views_presenter/ApplicationViewPresentationModel.h"
 
 #include <QLineEdit>
 #include <QListWidget>
-
-Q_LOGGING_CATEGORY(lcSearchScreen, "tallow.views.search")
 
 QuizletSearchViewPresentationModel::~QuizletSearchViewPresentationModel() = default;
 
@@ -163,7 +162,7 @@ void QuizletSearchViewPresentationModel::onQuizletSetLoadingFailed()
 void QuizletSearchViewPresentationModel::onRemoteSetSavingFailed()
 {
     if (!view()) {
-        qCInfo(lcSearchScreen) << "a save failed after the search screen was left";
+        qCInfo(lcViewsPresenter) << "a save failed after the search screen was left";
         return;
     }
     changeStateTo(QStringLiteral("LoadFailed"));
