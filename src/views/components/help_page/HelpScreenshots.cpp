@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <memory>
 
