@@ -16,7 +16,10 @@ public:
     static inline const QString TRANSFER_TIMEOUT_SETTING = QStringLiteral("quizlet/transferTimeoutMs");
     static inline const QString MAX_REPLY_BYTES_SETTING = QStringLiteral("quizlet/maxReplyBytes");
 
+    static inline const QString HOME_PAGE_SETTING = QStringLiteral("quizlet/homePage");
+
     static inline const QString DEFAULT_API_BASE = QStringLiteral("https://api.quizlet.com");
+    static inline const QString DEFAULT_HOME_PAGE = QStringLiteral("https://quizlet.com");
     static constexpr int DEFAULT_TRANSFER_TIMEOUT_MS = 30000;
     // Far above any real set or search, far below what would strain memory.
     static constexpr qint64 DEFAULT_MAX_REPLY_BYTES = 8 * 1024 * 1024;

@@ -14,6 +14,7 @@ class QuizletTermSet : public TermSet, public Storable
 {
     Q_OBJECT
     Q_PROPERTY(QuizletSetData *set READ setData NOTIFY setChanged)
+    Q_PROPERTY(qint32 quizletID READ quizletID NOTIFY setChanged)
 public:
     explicit QuizletTermSet(std::shared_ptr<QuizletSetData> header = nullptr);
     ~QuizletTermSet() override;

@@ -9,36 +9,17 @@
 #include "model/QuizletTermSet.h"
 #include "platform/Analytics.h"
 #include "platform/EventDispatcher.h"
-#include "views/NoticePopup.h"
+#include "platform/skins/SkinnedButton.h"
 #include "views/QuizletSearchView.h"
 #include "views/components/ButtonNavBar.h"
 #include "views/components/itemrenderers/TermSetItem.h"
 #include "views/components/itemrenderers/TermSetListModel.h"
 #include "views/components/itemrenderers/TermSetListView.h"
 #include "views/events/TermSetRowEvent.h"
+#include "views/popups/TermSetErrorPopup.h"
+#include "views_presenter/ApplicationViewPresentationModel.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-
-namespace {
-QString statusText(const QString &state, int results)
-{
-    if (state == QLatin1String("Searching"))
-        return QObject::tr("Searching…");
-    if (state == QLatin1String("NoResult"))
-        return QObject::tr("No sets found. Try other words.");
-    if (state == QLatin1String("Failed"))
-        return QObject::tr("The flash-card service could not be reached.");
-    if (state == QLatin1String("Saving"))
-        return QObject::tr("Saving…");
-    if (state == QLatin1String("LoadFailed"))
-        return QObject::tr("The sets could not be downloaded. Please try again.");
-    if (state == QLatin1String("Results"))
-        return QObject::tr("%n set(s) found: tick the ones to save.", nullptr, results);
-    return QString();
-}
-} // namespace
 
 QuizletSearchViewPresentationModel::~QuizletSearchViewPresentationModel() = default;
 
@@ -49,17 +30,23 @@ QuizletSearchView *QuizletSearchViewPresentationModel::view() const
 
 void QuizletSearchViewPresentationModel::onPostConstruct()
 {
+    m_listFilter = m_excludingFilter.generateFilterFunction();
     if (!eventDispatcher())
         return;
     m_busListeners.listen(*eventDispatcher(), QuizletLoaderEvent::FAILED_TO_LOAD_REMOTE_QUIZLET_SET,
-                          [this](Event &) { showState(QStringLiteral("Failed")); });
+                          [this](Event &) { onQuizletSetLoadingFailed(); });
     m_busListeners.listen(*eventDispatcher(), QuizletLoaderEvent::FAILED_TO_SAVE_REMOTE_SET,
-                          [this](Event &) { showState(QStringLiteral("LoadFailed")); });
+                          [this](Event &) { onRemoteSetSavingFailed(); });
     m_busListeners.listen(*eventDispatcher(), ApplicationEvent::SHOW_TERM_SET_DETAILS_ERROR_POPUP,
-                          [this](Event &) { openTooFewTermsNotice(); });
+                          [this](Event &) { showTermSetsDetailsErrorPopup(); });
 }
 
-void QuizletSearchViewPresentationModel::BecomeActive(const QVariant &) { showResults(); }
+void QuizletSearchViewPresentationModel::BecomeActive(const QVariant &data) { m_data = data; }
+
+std::optional<QVariantMap> QuizletSearchViewPresentationModel::viewData()
+{
+    return QVariantMap{{QStringLiteral("isJapaneseVersion"), GameController::is_Japanese_version()}};
+}
 
 void QuizletSearchViewPresentationModel::setupEventBindings()
 {
@@ -67,25 +54,25 @@ void QuizletSearchViewPresentationModel::setupEventBindings()
     QuizletSearchView *screen = view();
     if (!screen)
         return;
-    const auto start = EventDispatcher::guardedSlot("search", [this] {
-        if (QuizletSearchView *s = view())
-            search(s->searchField()->text());
+    m_screenListeners.listen(screen->events(), View::BACK_KEY_PRESSED, [this](Event &e) { handleListsButtonClick(e); });
+    m_screenListeners.listen<TermSetRowEvent>(screen->events(), TermSetItem::LIST_SELECTED, [this](TermSetRowEvent &e) {
+        if (e.list)
+            handleTermsetCheckboxClick(e.list);
     });
-    m_connections << connect(screen->searchButton(), &QPushButton::clicked, this, start);
-    m_connections << connect(screen->searchField(), &QLineEdit::returnPressed, this, start);
+    m_screenListeners.listen<TermSetRowEvent>(screen->events(), TermSetItem::LIST_VIEW_CLICK, [this](TermSetRowEvent &e) {
+        if (e.list)
+            handleWordListView(e.list);
+    });
     EventDispatcher &bar = screen->navBar()->events();
-    m_navBarListeners.listen(bar, ButtonNavBar::SAVE_CLICKED, [this](Event &) { save(); });
-    m_navBarListeners.listen(bar, ButtonNavBar::LISTS_CLICKED, [this](Event &) { dispatch(PopViewEvent()); });
-    m_navBarListeners.listen(bar, ButtonNavBar::SETTINGS_CLICKED, [this](Event &e) { handleSettingsButtonClick(e); });
-    m_rowListeners.listen<TermSetRowEvent>(screen->events(), TermSetItem::LIST_SELECTED, [this](TermSetRowEvent &e) {
-        if (!e.list || !m_selection)
-            return;
-        m_selection->removeAll(e.list);
-        if (e.list->checked())
-            m_selection->append(e.list);
-        if (QuizletSearchView *s = view())
-            s->navBar()->setSaveEnabled(!m_selection->isEmpty());
-    });
+    m_screenListeners.listen(bar, ButtonNavBar::SAVE_CLICKED, [this](Event &) { handleSaveButtonClick(); });
+    m_screenListeners.listen(bar, ButtonNavBar::LISTS_CLICKED, [this](Event &e) { handleListsButtonClick(e); });
+    m_screenListeners.listen(bar, ButtonNavBar::SETTINGS_CLICKED, [this](Event &e) { handleSettingsButtonClick(e); });
+    m_screenListeners.listen(m_qsm, QuizletSearchManager::SEARCH_RETURNED, [this](Event &) { handleSearchReturned(); });
+    m_screenListeners.listen(m_qsm, QuizletSearchManager::SEARCH_ERROR, [this](Event &) { showState(QStringLiteral("Failed")); });
+    m_screenListeners.listen(m_qsm, QuizletSearchManager::SEARCH_NORESULT,
+                             [this](Event &) { showState(QStringLiteral("NoResult")); });
+    m_connections << connect(screen->btnSearch(), &SkinnedButton::pressed, this,
+                             EventDispatcher::guardedSlot("search", [this] { handleSearchClick(); }));
 }
 
 void QuizletSearchViewPresentationModel::removeEventBindings()
@@ -93,8 +80,7 @@ void QuizletSearchViewPresentationModel::removeEventBindings()
     for (const auto &c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();
-    m_navBarListeners.clear();
-    m_rowListeners.clear();
+    m_screenListeners.clear();
     stopAnalyticsDurationEvent();
 }
 
@@ -105,67 +91,160 @@ void QuizletSearchViewPresentationModel::startAnalyticsDurationEvent()
 
 void QuizletSearchViewPresentationModel::stopAnalyticsDurationEvent() { endAnalyticsDuration(); }
 
-void QuizletSearchViewPresentationModel::search(const QString &text)
+void QuizletSearchViewPresentationModel::uiReady()
 {
-    const QString term = text.trimmed();
-    if (term.isEmpty())
-        return;
-    Analytics::instance().logEvent(Constants::ANALYTICS_QUIZLET_SEARCH_REQUEST_EVENT);
-    QuizletSearchManager::searchDoneFirstTime = true;
-    m_selection = std::make_shared<QuizletSearchManager::ResultList>();
-    m_searchListeners.clear();
-    m_results = m_manager.getSetsForTerm(term);
-    m_searchListeners.listen(m_manager, QuizletSearchManager::SEARCH_RETURNED, [this](Event &) { showResults(); });
-    m_searchListeners.listen(m_manager, QuizletSearchManager::SEARCH_NORESULT,
-                             [this](Event &) { showState(QStringLiteral("NoResult")); });
-    m_searchListeners.listen(m_manager, QuizletSearchManager::SEARCH_ERROR,
-                             [this](Event &) { showState(QStringLiteral("Failed")); });
-    showState(QStringLiteral("Searching"));
+    if (!excludedTermSets().isEmpty())
+        applyExcludingTermSetsFilter();
+    fillResultList();
+    dropStaleSelection();
+    updateSaveButtonState();
+    if (std::exchange(m_showFailedOnReturn, false))
+        showState(QStringLiteral("Failed"));
 }
 
-void QuizletSearchViewPresentationModel::save()
-{
-    if (m_selection->isEmpty())
-        return;
-    showState(QStringLiteral("Saving"));
-    QuizletLoaderEvent request(QuizletLoaderEvent::SAVE_REMOTE_SETS);
-    request.setsToSave = m_selection;
-    dispatch(request);
-}
-
-void QuizletSearchViewPresentationModel::showState(const QString &state)
+void QuizletSearchViewPresentationModel::handleSearchClick()
 {
     QuizletSearchView *screen = view();
     if (!screen)
         return;
-    screen->setCurrentState(state);
-    screen->status()->setText(statusText(state, m_results ? int(m_results->size()) : 0));
-    screen->navBar()->setSaveEnabled(state == QLatin1String("Results") && !m_selection->isEmpty());
+    QuizletSearchManager::searchDoneFirstTime = true;
+    screen->groupOnFirstLoad()->hide();
+    m_selectedQts.clear();
+    const QString text = screen->txtSearch()->text();
+    Analytics::instance().logEvent(Constants::ANALYTICS_QUIZLET_SEARCH_REQUEST_EVENT, {{QStringLiteral("searchString"), text}});
+    m_quizletList = m_qsm.getSetsForTerm(text);
+    fillResultList();
+    if (!excludedTermSets().isEmpty())
+        applyExcludingTermSetsFilter();
+    showState(QStringLiteral("Loading"));
 }
 
-void QuizletSearchViewPresentationModel::showResults()
+void QuizletSearchViewPresentationModel::handleSearchReturned()
 {
-    QuizletSearchView *screen = view();
-    if (!screen || !m_results)
+    fillResultList();
+    showChoosingOrReady();
+}
+
+void QuizletSearchViewPresentationModel::handleTermsetCheckboxClick(const TermSetPtr &set)
+{
+    m_selectedQts.removeAll(set);
+    if (set->checked())
+        m_selectedQts.append(set);
+    showChoosingOrReady();
+}
+
+void QuizletSearchViewPresentationModel::handleWordListView(const TermSetPtr &set)
+{
+    QuizletLoaderEvent preview(QuizletLoaderEvent::LOAD_REMOTE_QUIZLET_SET, set);
+    dispatch(preview);
+}
+
+void QuizletSearchViewPresentationModel::handleSaveButtonClick()
+{
+    if (m_selectedQts.isEmpty())
         return;
-    TermSetListView *list = screen->resultList();
-    const QList<int> excluded = controller ? controller->excludedRemoteTermSets() : QList<int>();
-    for (const auto &set : std::as_const(*m_results))
-        set->setChecked(m_selection->contains(set));
-    list->sets()->setSets(*m_results);
-    for (int row = 0; row < m_results->size(); ++row)
-        list->setRowHidden(row, excluded.contains(m_results->at(row)->quizletID()));
-    showState(QStringLiteral("Results"));
+    showState(QStringLiteral("Saving"));
+    QuizletLoaderEvent request(QuizletLoaderEvent::SAVE_REMOTE_SETS);
+    request.setsToSave = std::make_shared<QuizletSearchManager::ResultList>(m_selectedQts);
+    dispatch(request);
 }
 
-void QuizletSearchViewPresentationModel::openTooFewTermsNotice()
+void QuizletSearchViewPresentationModel::handleListsButtonClick(Event &event)
 {
+    backKeyHandling(event);
+    dispatch(PopViewEvent());
+}
+
+void QuizletSearchViewPresentationModel::onQuizletSetLoadingFailed()
+{
+    if (view())
+        showState(QStringLiteral("Failed"));
+    else
+        m_showFailedOnReturn = true;
+}
+
+void QuizletSearchViewPresentationModel::onRemoteSetSavingFailed()
+{
+    if (!view()) {
+        qCInfo(lcViewsPresenter) << "a save failed after the search screen was left";
+        return;
+    }
+    changeStateTo(QStringLiteral("LoadFailed"));
+    updateSaveButtonState();
+}
+
+void QuizletSearchViewPresentationModel::showTermSetsDetailsErrorPopup()
+{
+    if (QuizletSearchView *screen = view()) {
+        screen->showTermSetsDetailsErrorPopup();
+        return;
+    }
+    // The player left during the save: the notice still says why a set is missing.
     VekAppMobile *app = VekAppMobile::instance();
     if (!app)
         return;
-    if (!m_notice) {
-        m_notice = new NoticePopup(app);
-        m_notice->setMessage(tr("This term set has too few terms to play."));
-    }
-    m_notice->open(app, true);
+    auto *notice = new TermSetErrorPopup;
+    notice->open(app, true);
+    notice->releaseWhenDone();
+}
+
+void QuizletSearchViewPresentationModel::showState(const QString &state)
+{
+    if (!view())
+        return;
+    changeStateTo(state);
+    updateSaveButtonState();
+}
+
+void QuizletSearchViewPresentationModel::showChoosingOrReady()
+{
+    showState(m_selectedQts.isEmpty() ? QStringLiteral("Choosing") : QStringLiteral("Ready"));
+}
+
+void QuizletSearchViewPresentationModel::updateSaveButtonState()
+{
+    QuizletSearchView *screen = view();
+    if (!screen)
+        return;
+    const QString state = screen->currentState();
+    // Save stays as it was after a failed save, so the player can try again.
+    const bool listShown = state == QLatin1String("Choosing") || state == QLatin1String("Ready") ||
+                           state == QLatin1String("LoadFailed");
+    const auto listed = listedSets();
+    const bool ticked = std::any_of(listed.begin(), listed.end(), [](const TermSetPtr &s) { return s->checked(); });
+    screen->navBar()->setSaveEnabled(listShown && ticked);
+}
+
+void QuizletSearchViewPresentationModel::dropStaleSelection()
+{
+    const auto listed = listedSets();
+    m_selectedQts.removeIf([&](const TermSetPtr &s) { return !s->checked() || !listed.contains(s); });
+}
+
+QList<int> QuizletSearchViewPresentationModel::excludedTermSets() const
+{
+    return controller ? controller->excludedRemoteTermSets() : QList<int>();
+}
+
+void QuizletSearchViewPresentationModel::applyExcludingTermSetsFilter()
+{
+    for (int id : excludedTermSets())
+        m_excludingFilter.addFilterType(QString::number(id));
+    fillResultList();
+}
+
+QuizletSearchManager::ResultList QuizletSearchViewPresentationModel::listedSets() const
+{
+    QuizletSearchManager::ResultList listed;
+    std::copy_if(m_quizletList->begin(), m_quizletList->end(), std::back_inserter(listed),
+                 [this](const TermSetPtr &s) { return m_listFilter(*s); });
+    return listed;
+}
+
+void QuizletSearchViewPresentationModel::fillResultList()
+{
+    QuizletSearchView *screen = view();
+    if (!screen)
+        return;
+    screen->lstWordLists()->sets()->setSets(listedSets());
 }

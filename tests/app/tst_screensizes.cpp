@@ -133,7 +133,7 @@ private Q_SLOTS:
         StartedApp started(true);
         started.app->show();
         open(started, QStringLiteral("QuizletSearchView"));
-        auto *field = started.app->findChild<QLineEdit *>(QStringLiteral("searchField"));
+        auto *field = started.app->findChild<QLineEdit *>(QStringLiteral("txtSearch"));
         QVERIFY(field);
         QTest::keyClicks(field, QStringLiteral("phrasal"));
         const QImage picture = field->grab().toImage();

@@ -1,23 +1,34 @@
+#include "controller/GameController.h"
+#include "controller/QuizletSearchManager.h"
 #include "controller/TermsetDataManager.h"
 #include "events/ChangeViewEvent.h"
 #include "model/Constants.h"
 #include "model/Quizlet.h"
+#include "model/QuizletTermSet.h"
 #include "platform/AppSettings.h"
+#include "platform/DeviceProfile.h"
+#include "platform/skins/SkinnedButton.h"
 #include "support/RowTaps.h"
 #include "support/StartedApp.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSupport.h"
-#include "platform/skins/SkinnedButton.h"
-#include "views/components/ButtonNavBar.h"
+#include "utils/DeviceMetricsHelper.h"
 #include "views/QuizletSearchView.h"
+#include "views/TermSetDetailsView.h"
+#include "views/components/ButtonNavBar.h"
+#include "views/components/buttons/BackButton.h"
+#include "views/components/itemrenderers/TermEntryListModel.h"
+#include "views/components/itemrenderers/TermEntryListView.h"
 #include "views/components/itemrenderers/TermSetListModel.h"
 #include "views/components/itemrenderers/TermSetListView.h"
+#include "views/popups/TermSetErrorPopup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -32,6 +43,27 @@ QJsonObject setObject(int id, int terms)
     return {{"id", id}, {"url", "/x"}, {"title", QStringLiteral("Found set %1").arg(id)}, {"created_by", "someone"},
             {"term_count", terms}, {"lang_terms", "en"}, {"lang_definitions", "en"}, {"description", ""},
             {"terms", list}};
+}
+
+// A search reply listing the given set ids, each reported with 20 terms.
+TestHttpServer::Response searchReply(const QList<int> &ids)
+{
+    QJsonArray items;
+    for (int id : ids)
+        items.append(QJsonObject{{"type", "set"}, {"id", id}, {"title", QStringLiteral("Found set %1").arg(id)},
+                                 {"term_count", 20}});
+    return TestHttpServer::Response::json(QJsonDocument(QJsonObject{
+        {"total_results", ids.size()}, {"page", 1}, {"total_pages", 1}, {"items", items}}).toJson());
+}
+
+// Lets network replies, transitions and short delays run until `done` holds.
+bool settleUntil(const std::function<bool()> &done)
+{
+    for (int i = 0; i < 100 && !done(); ++i) {
+        QTest::qWait(20);
+        StartedApp::settle();
+    }
+    return done();
 }
 } // namespace
 
@@ -57,29 +89,23 @@ private Q_SLOTS:
 
     void searchTickAndSaveBringsTheSetHome()
     {
-        m_server->route("/2.0/search/universal", [](const TestHttpServer::Request &) {
-            return TestHttpServer::Response::json(QJsonDocument(QJsonObject{
-                {"total_results", 1}, {"page", 1}, {"total_pages", 1},
-                {"items", QJsonArray{QJsonObject{{"type", "set"}, {"id", 901}, {"title", "Found set 901"},
-                                                 {"term_count", 20}}}}}).toJson());
-        });
-        m_server->route("/2.0/sets", [](const TestHttpServer::Request &) {
-            return TestHttpServer::Response::json(QJsonDocument(QJsonArray{setObject(901, 20)}).toJson());
-        });
+        routeSearch({901});
+        routeSets(20);
         StartedApp started(true);
-        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::QuizletSearchViewName));
-        auto *search = qobject_cast<QuizletSearchView *>(started.nav().activeView());
-        QVERIFY(search);
-        QTest::keyClicks(search->searchField(), "phrasal verbs");
-        QTest::mouseClick(search->searchButton(), Qt::LeftButton);
-        QTRY_COMPARE(search->resultList()->count(), 1);
-        QCOMPARE(search->currentState(), QStringLiteral("Results"));
+        QuizletSearchView *search = openSearch(started);
+        QTest::keyClicks(search->txtSearch(), "phrasal verbs");
+        QTest::mouseClick(search->btnSearch(), Qt::LeftButton);
+        QTRY_COMPARE(search->lstWordLists()->sets()->rowCount(), 1);
+        QCOMPARE(search->currentState(), QStringLiteral("Choosing"));
         QVERIFY(!search->navBar()->btnSave()->isEnabled());
-        clickTermSetTick(search->resultList(), 0);
+        clickTermSetTick(search->lstWordLists(), 0);
+        QCOMPARE(search->currentState(), QStringLiteral("Ready"));
         QVERIFY(search->navBar()->btnSave()->isEnabled());
         QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
         QCOMPARE(search->currentState(), QStringLiteral("Saving"));
-        QTRY_COMPARE(started.activeClass(), QStringLiteral("MainListsView"));
+        QVERIFY(!search->searchBar()->isEnabled());
+        QVERIFY(!search->navBar()->btnSave()->isEnabled());
+        QVERIFY(settleUntil([&] { return started.activeClass() == QLatin1String("MainListsView"); }));
         QCOMPARE(TermsetDataManager::getInstance().cachedTermsetCount(), 11);
         auto *list = started.app->findChild<TermSetListView *>(QStringLiteral("termSetList"));
         const auto listed = [list] {
@@ -90,20 +116,276 @@ private Q_SLOTS:
         QTRY_VERIFY(listed());
     }
 
-    void aServiceThatFailsSaysSo()
+    // While a search runs a busy sign shows and the search bar is off; the
+    // service's answer then decides the state, with the search bar back on.
+    void searchAnswers_data()
     {
-        m_server->route("/2.0/search/universal",
-                        [](const TestHttpServer::Request &) { return TestHttpServer::Response::text("down", 500); });
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("results") << 200 << "Choosing" << "lstWordLists";
+        QTest::newRow("nothing matched") << 400 << "NoResult" << "grpNoResult";
+        QTest::newRow("service fails") << 500 << "Failed" << "grpFailed";
+    }
+    void searchAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, state);
+        QFETCH(QString, group);
+        m_server->route("/2.0/search/universal", [status](const TestHttpServer::Request &) {
+            return status == 200 ? searchReply({901}) : TestHttpServer::Response::text("{}", status);
+        });
         StartedApp started(true);
-        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::QuizletSearchViewName));
-        auto *search = qobject_cast<QuizletSearchView *>(started.nav().activeView());
-        QTest::keyClicks(search->searchField(), "verbs");
-        QTest::keyClick(search->searchField(), Qt::Key_Return);
-        QTRY_COMPARE(search->currentState(), QStringLiteral("Failed"));
-        QVERIFY(!search->status()->text().isEmpty());
+        QuizletSearchView *search = openSearch(started);
+        QVERIFY(search->groupOnFirstLoad()->isVisibleTo(search));
+        if (status == 200)
+            grabStates(started, search, QStringLiteral("FirstVisit"));
+        QTest::keyClicks(search->txtSearch(), "phrasal verbs");
+        QTest::mouseClick(search->btnSearch(), Qt::LeftButton);
+        QCOMPARE(search->currentState(), QStringLiteral("Loading"));
+        if (status == 200)
+            grabStates(started, search, QStringLiteral("Loading"));
+        QVERIFY(!search->searchBar()->isEnabled());
+        QVERIFY(!search->groupOnFirstLoad()->isVisibleTo(search));
+        auto *busy = search->findChild<QWidget *>(QStringLiteral("loadingGroup"))->findChild<QProgressBar *>();
+        QVERIFY(busy->isVisibleTo(search));
+        QCOMPARE(busy->maximum(), 0);
+        QVERIFY(!search->lstWordLists()->isVisibleTo(search));
+        QTRY_COMPARE(search->currentState(), state);
+        QVERIFY(search->searchBar()->isEnabled());
+        QVERIFY(search->findChild<QWidget *>(group)->isVisibleTo(search));
+        QVERIFY(!search->navBar()->btnSave()->isEnabled());
+        grabStates(started, search, state);
+    }
+
+    // Saving a set of 20 terms and one of 5: the first is saved, the second is
+    // refused with a notice that stays open over the home screen, and later
+    // searches leave it out.
+    void aSaveRefusesASetOfFiveTerms()
+    {
+        routeSearch({901, 902, 903});
+        m_server->route("/2.0/sets", [](const TestHttpServer::Request &) {
+            return TestHttpServer::Response::json(QJsonDocument(QJsonArray{setObject(901, 20), setObject(902, 5)}).toJson());
+        });
+        StartedApp started(true);
+        QuizletSearchView *search = searchFor(started);
+        clickTermSetTick(search->lstWordLists(), 0);
+        clickTermSetTick(search->lstWordLists(), 1);
+        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
+        QVERIFY(settleUntil([&] { return started.activeClass() == QLatin1String("MainListsView"); }));
+        QCOMPARE(TermsetDataManager::getInstance().cachedTermsetCount(), 11);
+        QVERIFY(started.mediator().controller->excludedRemoteTermSets().contains(902));
+        auto *notice = started.app->findChild<TermSetErrorPopup *>();
+        QVERIFY(notice && notice->isOpen());
+        grab(started, QStringLiteral("save-refused-notice"));
+        notice->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        QCOMPARE(started.activeClass(), QStringLiteral("MainListsView"));
+        search = searchFor(started);
+        QCOMPARE(search->lstWordLists()->sets()->rowCount(), 1);
+        QVERIFY(search->lstWordLists()->sets()->setAt(0)->name().startsWith(QStringLiteral("Found set 903")));
+    }
+
+    void aFailedSaveSaysLoadFailedAndKeepsTheTicks()
+    {
+        routeSearch({901});
+        m_server->route("/2.0/sets", [](const TestHttpServer::Request &) { return TestHttpServer::Response::text("x", 500); });
+        StartedApp started(true);
+        QuizletSearchView *search = searchFor(started);
+        clickTermSetTick(search->lstWordLists(), 0);
+        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
+        grabStates(started, search, QStringLiteral("Saving"));
+        QTRY_COMPARE(search->currentState(), QStringLiteral("LoadFailed"));
+        QCOMPARE(search->grpFailedTitle()->text(), QStringLiteral("Load Failed"));
+        QVERIFY(search->grpFailed()->isVisibleTo(search));
+        QVERIFY(search->navBar()->btnSave()->isEnabled());
+        grabStates(started, search, QStringLiteral("LoadFailed"));
+    }
+
+    // A save that ends after the player went home and on to the options
+    // screen leaves the options screen where it is.
+    void aSaveEndingAfterThePlayerLeftDoesNotPop()
+    {
+        routeSearch({901});
+        routeSets(20);
+        StartedApp started(true);
+        QuizletSearchView *search = searchFor(started);
+        clickTermSetTick(search->lstWordLists(), 0);
+        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
+        QTest::keyClick(started.app.get(), Qt::Key_Back);
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::OptionsViewName));
+        const QString options = started.activeClass();
+        QVERIFY(options != QLatin1String("MainListsView"));
+        QVERIFY(settleUntil([] { return TermsetDataManager::getInstance().cachedTermsetCount() == 11; }));
+        StartedApp::settle();
+        QCOMPARE(started.activeClass(), options);
+    }
+
+    // A previewed set of 4 terms shows its terms under the notice; leaving
+    // returns to the search once, and the set is no longer listed.
+    void aPreviewOfTooFewTermsIsRefusedOnce_data()
+    {
+        QTest::addColumn<bool>("backKeyFirst");
+        QTest::newRow("notice closed") << false;
+        QTest::newRow("back key, then notice closed") << true;
+    }
+    void aPreviewOfTooFewTermsIsRefusedOnce()
+    {
+        QFETCH(bool, backKeyFirst);
+        routeSearch({901, 902});
+        routeSets(4);
+        StartedApp started(true);
+        QuizletSearchView *search = searchFor(started);
+        QCOMPARE(search->lstWordLists()->sets()->rowCount(), 2);
+        clickTermSetView(search->lstWordLists(), 0);
+        QVERIFY(settleUntil([&] { return started.activeClass() == QLatin1String("TermSetDetailsView"); }));
+        auto *preview = qobject_cast<TermSetDetailsView *>(started.nav().activeView());
+        QCOMPARE(preview->currentState(), QStringLiteral("RemoteDetail"));
+        QCOMPARE(preview->lstWords()->entries()->rowCount(), 4);
+        TermSetErrorPopup *notice = preview->termSetsDetailsErrorPopup();
+        QVERIFY(notice && notice->isOpen());
+        QVERIFY(started.mediator().controller->excludedRemoteTermSets().contains(901));
+        grab(started, QStringLiteral("preview-notice"));
+        if (backKeyFirst) {
+            QTest::keyClick(started.app.get(), Qt::Key_Back);
+            StartedApp::settle();
+            QCOMPARE(started.activeClass(), QStringLiteral("QuizletSearchView"));
+        }
+        notice->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        StartedApp::settle();
+        QCOMPARE(started.activeClass(), QStringLiteral("QuizletSearchView"));
+        search = qobject_cast<QuizletSearchView *>(started.nav().activeView());
+        QCOMPARE(search->lstWordLists()->sets()->rowCount(), 1);
+        QVERIFY(search->lstWordLists()->sets()->setAt(0)->name().startsWith(QStringLiteral("Found set 902")));
+        QTest::mouseClick(search->btnSearch(), Qt::LeftButton);
+        QTRY_COMPARE(search->currentState(), QStringLiteral("Choosing"));
+        QCOMPARE(search->lstWordLists()->sets()->rowCount(), 1);
+    }
+
+    void aFailedPreviewDownloadReturnsInFailed()
+    {
+        routeSearch({901});
+        m_server->route("/2.0/sets", [](const TestHttpServer::Request &) { return TestHttpServer::Response::text("x", 500); });
+        StartedApp started(true);
+        QuizletSearchView *search = searchFor(started);
+        clickTermSetView(search->lstWordLists(), 0);
+        QVERIFY(settleUntil([&] {
+            auto *s = qobject_cast<QuizletSearchView *>(started.nav().activeView());
+            return s && s->currentState() == QLatin1String("Failed");
+        }));
+        search = qobject_cast<QuizletSearchView *>(started.nav().activeView());
+        QVERIFY(search->searchBar()->isEnabled());
+        QVERIFY(!search->groupOnFirstLoad()->isVisibleTo(search));
+    }
+
+    void uiScaleFactor_data()
+    {
+        QTest::addColumn<QSize>("resolution");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("320 wide") << QSize(320, 480) << 160 << 1.0;
+        QTest::newRow("desktop, 160-dpi class") << QSize(1280, 800) << 96 << 1.3333333333333;
+    }
+    void uiScaleFactor()
+    {
+        QFETCH(QSize, resolution);
+        QFETCH(int, dpi);
+        DeviceProfile profile;
+        profile.os = QStringLiteral("Linux 6.1");
+        profile.resolution = resolution;
+        profile.dpi = dpi;
+        DeviceProfile::setOverride(profile);
+        DeviceMetricsHelper::reset();
+        const double factor = QuizletSearchView::getUIScaleFactor();
+        DeviceProfile::clearOverride();
+        DeviceMetricsHelper::reset();
+        QTEST(factor, "factor");
+    }
+
+    // A set of exactly 5 terms previews without a notice, and back shows
+    // the earlier results again.
+    void aPreviewOfFiveTermsShowsNoNotice()
+    {
+        routeSearch({901, 902});
+        routeSets(5);
+        StartedApp started(true);
+        QuizletSearchView *search = searchFor(started);
+        clickTermSetView(search->lstWordLists(), 0);
+        QVERIFY(settleUntil([&] { return started.activeClass() == QLatin1String("TermSetDetailsView"); }));
+        auto *preview = qobject_cast<TermSetDetailsView *>(started.nav().activeView());
+        QCOMPARE(preview->lstWords()->entries()->rowCount(), 5);
+        QVERIFY(!preview->termSetsDetailsErrorPopup());
+        QVERIFY(started.app->findChild<TermSetErrorPopup *>() == nullptr);
+        QTest::mouseClick(preview->btnBack(), Qt::LeftButton);
+        StartedApp::settle();
+        search = qobject_cast<QuizletSearchView *>(started.nav().activeView());
+        QVERIFY(search);
+        QCOMPARE(search->lstWordLists()->sets()->rowCount(), 2);
+    }
+
+    void thePoweredByLinkUnderlinesUnderThePointer()
+    {
+        StartedApp started(true);
+        QuizletSearchView *search = openSearch(started);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(search->powerdByLink(), &enter);
+        QCOMPARE(search->powerdByLink()->property("hovered").toBool(), true);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(search->powerdByLink(), &leave);
+        QCOMPARE(search->powerdByLink()->property("hovered").toBool(), false);
     }
 
 private:
+    void routeSearch(const QList<int> &ids)
+    {
+        m_server->route("/2.0/search/universal", [ids](const TestHttpServer::Request &) { return searchReply(ids); });
+    }
+    // Every set asked for comes with `terms` terms.
+    void routeSets(int terms)
+    {
+        m_server->route("/2.0/sets", [terms](const TestHttpServer::Request &request) {
+            QJsonArray sets;
+            for (const QString &id : request.query.queryItemValue("set_ids").split(',', Qt::SkipEmptyParts))
+                sets.append(setObject(id.toInt(), terms));
+            if (sets.isEmpty())
+                sets.append(setObject(901, terms));
+            return TestHttpServer::Response::json(QJsonDocument(sets).toJson());
+        });
+    }
+    static QuizletSearchView *openSearch(StartedApp &started)
+    {
+        QuizletSearchManager::searchDoneFirstTime = false;
+        // Shown, so the result list is laid out where its rows are tapped.
+        started.app->show();
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::QuizletSearchViewName));
+        return qobject_cast<QuizletSearchView *>(started.nav().activeView());
+    }
+    static QuizletSearchView *searchFor(StartedApp &started)
+    {
+        QuizletSearchView *search = openSearch(started);
+        QTest::keyClicks(search->txtSearch(), "verbs");
+        QTest::mouseClick(search->btnSearch(), Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return search->currentState() == QLatin1String("Choosing"); }))
+            qWarning("the search did not answer");
+        return search;
+    }
+    // Pictures of the screen at the window's two sizes, when asked for.
+    static void grabStates(StartedApp &started, QWidget *, const QString &state)
+    {
+        grab(started, QStringLiteral("search-") + state);
+    }
+    static void grab(StartedApp &started, const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("TALLOW_SHOTS_DIR");
+        if (dir.isEmpty())
+            return;
+        for (const QSize size : {QSize(1280, 800), QSize(800, 500)}) {
+            started.app->resize(size);
+            QCoreApplication::processEvents();
+            started.app->grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(size.width()).arg(size.height()));
+        }
+        started.app->resize(1280, 800);
+    }
+
     std::unique_ptr<TemporaryProfile> m_profile;
     std::unique_ptr<TestHttpServer> m_server;
 };

@@ -4,8 +4,20 @@
 
 #include <QTest>
 
-void clickTermSetTick(TermSetListView *list, int row)
+namespace {
+void clickAt(TermSetListView *list, int row, QRect (TermSetListView::*part)(int) const)
 {
     list->scrollTo(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->checkBoxRect(row).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, (list->*part)(row).center());
+}
+} // namespace
+
+void clickTermSetTick(TermSetListView *list, int row)
+{
+    clickAt(list, row, &TermSetListView::checkBoxRect);
+}
+
+void clickTermSetView(TermSetListView *list, int row)
+{
+    clickAt(list, row, &TermSetListView::viewButtonRect);
 }

@@ -11,6 +11,7 @@
 #include "model/QuizletTermSet.h"
 #include "model/TermEntry.h"
 #include "platform/Injector.h"
+#include "platform/ViewNavigator.h"
 
 SaveRemoteTermSetsCommand::~SaveRemoteTermSetsCommand()
 {
@@ -19,7 +20,12 @@ SaveRemoteTermSetsCommand::~SaveRemoteTermSetsCommand()
         m_loader->deleteLater();
 }
 
-void SaveRemoteTermSetsCommand::inject(Injector &injector) { m_controller = &injector.getInstance<GameController>(); }
+void SaveRemoteTermSetsCommand::inject(Injector &injector)
+{
+    m_controller = &injector.getInstance<GameController>();
+    if (injector.hasMapping<ViewNavigator>())
+        m_navigator = &injector.getInstance<ViewNavigator>();
+}
 
 void SaveRemoteTermSetsCommand::execute()
 {
@@ -28,6 +34,8 @@ void SaveRemoteTermSetsCommand::execute()
         dispatch(PopViewEvent(0, true));
         return;
     }
+    if (m_navigator)
+        m_requester = m_navigator->activeView();
     m_loader = new QuizletDataLoader;
     for (const auto &set : std::as_const(*event->setsToSave))
         m_loader->queueSetToLoad(set);
@@ -73,6 +81,13 @@ void SaveRemoteTermSetsCommand::saveDownloadedSets()
                sets.end());
     ProfileDataManager::instance().save();
     store.saveCache();
-    dispatch(PopViewEvent(0, true));
+    returnHome();
     release();
+}
+
+void SaveRemoteTermSetsCommand::returnHome()
+{
+    if (m_navigator && (!m_requester || m_navigator->activeView() != m_requester))
+        return;
+    dispatch(PopViewEvent(0, true));
 }

@@ -7,9 +7,13 @@
 
 class GameController;
 class QuizletDataLoader;
+class View;
+class ViewNavigator;
 
 // Downloads the checked search results in one request and saves those with
-// enough terms; the others are refused, excluded and announced.
+// enough terms; the others are refused, excluded and announced. The return
+// home follows only while the screen that asked is still the one shown, so a
+// save that ends after the player moved on leaves the current screen alone.
 class SaveRemoteTermSetsCommand : public CommandFor<QuizletLoaderEvent>
 {
 public:
@@ -20,8 +24,11 @@ public:
 private:
     void saveDownloadedSets();
     void failed();
+    void returnHome();
 
     GameController *m_controller = nullptr;
+    ViewNavigator *m_navigator = nullptr;
+    QPointer<View> m_requester;
     QPointer<QuizletDataLoader> m_loader;
     ListenerGroup m_listeners;
 };

@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <memory>
 
@@ -144,12 +143,12 @@ QPixmap myLists()
 QPixmap search()
 {
     QuizletSearchView screen;
-    screen.searchField()->setText(QStringLiteral("phrasal verbs"));
-    screen.status()->setText(QObject::tr("3 sets found"));
+    screen.txtSearch()->setText(QStringLiteral("phrasal verbs"));
+    screen.groupOnFirstLoad()->hide();
     const auto sets = sampleSets({{QStringLiteral("Phrasal verbs with get"), false},
                                   {QStringLiteral("Everyday phrasal verbs"), true},
                                   {QStringLiteral("Phrasal verbs for work"), false}});
-    screen.resultList()->sets()->setSets(sets);
+    screen.lstWordLists()->sets()->setSets(sets);
     screen.navBar()->setSaveEnabled(true);
     return render(screen);
 }
