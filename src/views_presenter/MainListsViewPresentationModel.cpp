@@ -104,6 +104,7 @@ void MainListsViewPresentationModel::handleDeleteButtonClick()
     for (const auto &set : doomed) {
         if (shown && set->scores())
             shown->substractTotals(*set->scores());
+        profile().removeSelectedTermset(set->quizletID());
         store.removeFromCache(*set);
     }
     store.selectAndReturnTermsetsSet({});

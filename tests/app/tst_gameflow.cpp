@@ -321,6 +321,10 @@ private Q_SLOTS:
         QTest::mouseClick(bar->btnDelete(), Qt::LeftButton);
         QCOMPARE(list->count(), sets - 2);
         QCOMPARE(rated(), 0);
+        // The deleted sets leave the selection at once, so no best or high
+        // score counts them.
+        QCOMPARE(game.app().profile().selectedTermSets().size(), 0);
+        QVERIFY(!home->navBar()->btnPlay()->isEnabled());
     }
 
     void trainRoundWithAMissFailsToTheReview()
