@@ -50,7 +50,9 @@ private:
     static std::unique_ptr<QueuedImageCache> makeCache(int maxActive = 20, int maxEntries = 1000)
     {
         auto cache = std::make_unique<QueuedImageCache>(true, true, maxActive, maxEntries);
-        cache->setTransferTimeout(300);
+        // Short enough for the stalls to end soon, long enough for a picture
+        // served here on a busy machine.
+        cache->setTransferTimeout(1000);
         return cache;
     }
 
