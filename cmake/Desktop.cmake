@@ -1,4 +1,4 @@
-# What `cmake --install` puts where the freedesktop.org specifications look:
+# What `cmake --install` puts where desktops look for it (the freedesktop.org layout):
 # the program, its desktop entry, its AppStream metainfo and its icon (the SVG
 # and PNG sizes drawn from it at build time).
 include(GNUInstallDirs)

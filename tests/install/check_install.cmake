@@ -1,5 +1,5 @@
 # Installs the build into a fresh prefix and checks that every desktop file
-# lands where the freedesktop.org specifications look for it.
+# lands where desktops look for it (the freedesktop.org layout).
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE status OUTPUT_QUIET)
