@@ -68,4 +68,3 @@ VectorArt VectorArt::coin_glow_selected_128x128_error()
     return {QStringLiteral("coin_glow_selected_128x128_error"), QSize(128, 128)};
 }
 
-VectorArt VectorArt::deselect_icon() { return {QStringLiteral("deselect_icon"), QSize(64, 64)}; }

@@ -46,9 +46,6 @@ public:
     static VectorArt coin_glow_selected_128x128();
     static VectorArt coin_glow_selected_128x128_error();
 
-    // The game screen's deselect button.
-    static VectorArt deselect_icon();
-
 private:
     QString m_name;
     QSize m_viewSize;

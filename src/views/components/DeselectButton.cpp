@@ -1,6 +1,6 @@
 #include "views/components/DeselectButton.h"
 
-#include "assets/vector/VectorArt.h"
+#include "platform/SvgArtCache.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
@@ -33,7 +33,7 @@ void DeselectButton::paintEvent(QPaintEvent *)
         painter.setOpacity(0.45);
     const qreal side = std::min(width(), height());
     const QRectF art((width() - side) / 2, (height() - side) / 2, side, side);
-    VectorArt::deselect_icon().render(painter, art);
+    SvgArtCache::instance().paint(painter, QStringLiteral("deselect_icon"), art);
     if (!isDown())
         return;
     // Pushed in: a dark inner shadow over the picture's face.
