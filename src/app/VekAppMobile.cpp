@@ -253,7 +253,16 @@ QUrl VekAppMobile::googlePlayWebUrl()
 void VekAppMobile::navigateToRateApp(const QString &target)
 {
     Q_UNUSED(target); // one window: every target opens the same way
-    urlOpener()(rateAppUrl(DeviceMetricsHelper::isAndroid()));
+    if (DeviceMetricsHelper::isAndroid()) {
+        navigateToGooglePlayAppLink();
+        return;
+    }
+    // The App Store's own scheme needs its app; elsewhere its web page serves.
+    QUrl url = rateAppUrl(false);
+    if (!urlOpener()(url)) {
+        url.setScheme(QStringLiteral("https"));
+        urlOpener()(url);
+    }
 }
 
 void VekAppMobile::navigateToGooglePlayAppLink()

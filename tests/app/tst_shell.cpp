@@ -318,6 +318,23 @@ private Q_SLOTS:
                                       QUrl("https://play.google.com/store/apps/details?id=" + id)}));
     }
 
+    void theRateLinkFallsBackToTheStoresWebPage()
+    {
+        StartedApp started(true);
+        QList<QUrl> opened;
+        VekAppMobile::setUrlOpener([&](const QUrl &url) {
+            opened << url;
+            return url.scheme() == QLatin1String("https");
+        });
+        started.app->navigateToRateApp();
+        VekAppMobile::setUrlOpener({});
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened.at(0).scheme(), QStringLiteral("itms-apps"));
+        QUrl web = opened.at(0);
+        web.setScheme(QStringLiteral("https"));
+        QCOMPARE(opened.at(1), web);
+    }
+
     void boardHeight_data()
     {
         QTest::addColumn<int>("dpi");
