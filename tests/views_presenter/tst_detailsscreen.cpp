@@ -26,7 +26,6 @@
 #include "views/events/TermSetItemRendererEvent.h"
 #include "views/transitions/TweenEffect.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -103,14 +102,6 @@ Ratings ratingsOf(const TermSet &set)
     return ratings;
 }
 
-QString writePicture(const QString &name)
-{
-    QImage image(QSize(240, 160), QImage::Format_ARGB32);
-    image.fill(QColor(0x3c, 0x8d, 0xd9));
-    QDir().mkpath(QueuedImageCache::appStorageDirectory());
-    image.save(QueuedImageCache::appStorageDirectory() + QLatin1Char('/') + name);
-    return QueuedImageCache::appStorageAddress(name);
-}
 } // namespace
 
 class TestDetailsScreen : public QObject
@@ -268,7 +259,7 @@ private Q_SLOTS:
         TermSetDetailsView *screen = open(started, Constants::TermSetDetailsViewName, savedSetRated({3}));
         QueuedImageCache *loader = TermEntryItem::imagePreloader();
         QVERIFY(loader);
-        const QString picture = writePicture(QStringLiteral("zoomed.png"));
+        const QString picture = writeStoredPicture(QStringLiteral("zoomed.png"), {240, 160});
         loader->loadImage(picture);
         QTRY_VERIFY(!loader->getCacheEntry(picture).isNull());
         QPointer<TermPictureView> copy = screen->termEntryImageZoommedUp();
