@@ -23,7 +23,7 @@ namespace {
 int px(qreal authored) { return qRound(UiScale::px(authored)); }
 
 // Authored sizes of the header.
-constexpr qreal TITLE_BAND_HEIGHT = 100;
+constexpr qreal TITLE_MIN_HEIGHT = 80;
 constexpr qreal TITLE_MAX_FONT = 46;
 constexpr qreal RESET_SIDE = 60;
 } // namespace
@@ -54,7 +54,6 @@ TermSetDetailsView::TermSetDetailsView(QWidget *parent)
     m_fadeOutEffect->setDuration(Constants::QUIZLET_EXPANDED_IMAGES_FADE_OUT_EFFECT_DURATION);
     connect(m_fadeOutEffect, &TweenEffect::effectEnd, this, &TermSetDetailsView::hideZoomControls);
 
-    applyScale();
     connect(&UiScale::instance(), &UiScale::factorChanged, this, &TermSetDetailsView::applyScale);
     connect(this, &View::currentStateChanged, this, &TermSetDetailsView::showState);
     setCurrentState(LOCAL_DETAIL);
@@ -65,6 +64,7 @@ QWidget *TermSetDetailsView::buildTitleBand()
     auto *band = new QWidget;
     band->setObjectName(QStringLiteral("titleBand"));
     m_titleRow = new QHBoxLayout(band);
+    m_titleRow->setContentsMargins(0, 0, 0, 0);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setFontName(QStringLiteral("Liberation Sans"));
     m_titleLabel->setFontBold(true);
@@ -118,20 +118,14 @@ void TermSetDetailsView::applyScale()
     const bool local = currentState() != REMOTE_DETAIL;
     m_header->setFixedHeight(px(local ? LOCAL_LIST_TOP : REMOTE_LIST_TOP));
     m_headerColumn->setContentsMargins(px(14), 0, px(14), px(local ? 12 : 0));
-    m_titleRow->setContentsMargins(0, 0, 0, 0);
     m_titleRow->setSpacing(px(16));
     m_titleBalance->setFixedWidth(m_btnBack->sizeHint().width());
-    m_titleLabel->setMinimumHeight(px(TITLE_BAND_HEIGHT - 20));
+    m_titleLabel->setMinimumHeight(px(TITLE_MIN_HEIGHT));
     m_titleLabel->setMaxFontSize(px(TITLE_MAX_FONT));
     m_groupRow->setSpacing(px(12));
     m_btnReset->setFixedSize(UiScale::size({RESET_SIDE, RESET_SIDE}));
-    QFont caption = m_resetCaption->font();
-    caption.setPixelSize(std::max(1, px(26)));
-    caption.setBold(true);
-    m_resetCaption->setFont(caption);
     m_scoreStars->setContentsMargins(px(16), px(6), px(16), px(6));
-    if (layout())
-        layout()->activate();
+    layout()->activate();
 }
 
 // The list follows at once, so what reads its geometry after a resize (the

@@ -70,6 +70,8 @@ std::shared_ptr<QuizletTermSet> downloadedSet()
 TermSetDetailsView *open(StartedApp &started, const QString &viewName, const std::shared_ptr<QuizletTermSet> &set)
 {
     started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, viewName, QVariant::fromValue(set)));
+    // Showing polishes the screen, and the new fonts lay it out once more.
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     return qobject_cast<TermSetDetailsView *>(started.nav().activeView());
 }
