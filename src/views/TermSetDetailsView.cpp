@@ -87,7 +87,7 @@ QWidget *TermSetDetailsView::buildHeaderGroup()
     m_resetCaption->setObjectName(QStringLiteral("resetCaption"));
     m_resetCaption->setCursor(Qt::PointingHandCursor);
     m_resetCaption->installEventFilter(this);
-    m_btnReset->setToolTip(tr("Reset the ratings: every term one colour lower, all green after red"));
+    m_btnReset->setToolTip(tr("Reset the ratings: every term one colour below the lowest, green again after red"));
     m_btnReset->setAccessibleName(tr("Reset the ratings"));
     m_btnReset->setCursor(Qt::PointingHandCursor);
     m_groupRow->addStretch(1);
