@@ -22,7 +22,7 @@ void RemoteTermSetDetailsViewPresentationModel::BecomeActive(const QVariant &dat
 {
     m_leaving = false;
     if (TermSetDetailsView *screen = view())
-        screen->setCurrentState(QStringLiteral("RemoteDetail"));
+        screen->setCurrentState(TermSetDetailsView::REMOTE_DETAIL);
     TermSetDetailsPresentationModel::BecomeActive(data);
 }
 
@@ -60,6 +60,7 @@ void RemoteTermSetDetailsViewPresentationModel::uiReady()
     if (!screen || !set)
         return;
     screen->titleLabel()->setText(set->name());
+    showEntries();
     if (set->entries().length() < Quizlet::MIN_TERMS_COUNT) {
         if (controller)
             controller->addExcludedRemoteTermSet(set->quizletID());

@@ -22,7 +22,6 @@ public:
     void stopAnalyticsDurationEvent() override;
 
 protected:
-    bool savedRows() const override { return false; }
     bool &rowsExpandingFlag() const override;
 
 private:

@@ -3,11 +3,13 @@
 #include "controller/ProfileDataManager.h"
 #include "controller/TermsetDataManager.h"
 #include "platform/LocalStore.h"
+#include "platform/QueuedImageCache.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -43,6 +45,16 @@ QString keepPicture(const QImage &picture, const QString &name)
     if (!picture.save(path))
         qWarning() << "could not keep the picture" << path;
     return path;
+}
+
+QString writeStoredPicture(const QString &name, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(QColor(0x3c, 0x8d, 0xd9));
+    QPainter(&image).fillRect(QRect(QPoint(), size / 2), QColor(0xf7, 0xd6, 0x75));
+    QDir().mkpath(QueuedImageCache::appStorageDirectory());
+    image.save(QueuedImageCache::appStorageDirectory() + QLatin1Char('/') + name);
+    return QueuedImageCache::appStorageAddress(name);
 }
 
 void addWindowSizeRows()

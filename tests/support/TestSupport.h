@@ -27,6 +27,10 @@ QString sourceDir();
 // is only logged, it never fails a test.
 QString keepPicture(const QImage &picture, const QString &name);
 
+// Writes a term picture of this size (blue, its top-left quarter gold) into
+// the app's storage and returns its address there.
+QString writeStoredPicture(const QString &name, QSize size);
+
 // Adds a QSize column "size" with a row for each window size players use:
 // 1280 × 800, 1024 × 768 and 800 × 500.
 void addWindowSizeRows();

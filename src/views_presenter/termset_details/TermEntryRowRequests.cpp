@@ -7,6 +7,7 @@
 #include "platform/View.h"
 #include "views/components/TermPictureView.h"
 #include "views/components/itemrenderers/TermEntryItem.h"
+#include "views/transitions/TweenEffect.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -16,8 +17,11 @@
 TermEntryRowRequests::TermEntryRowRequests(Speak speak, LanguagesOf languagesOf, bool &rowsExpandingFlag,
                                            QObject *parent)
     : QObject(parent), m_speak(std::move(speak)), m_languagesOf(std::move(languagesOf)),
-      m_rowsExpandingFlag(rowsExpandingFlag)
+      m_rowsExpandingFlag(rowsExpandingFlag),
+      m_ownFade(std::make_unique<TweenEffect>("opacity", 1, 0))
 {
+    m_ownFade->setDuration(Constants::QUIZLET_EXPANDED_IMAGES_FADE_OUT_EFFECT_DURATION);
+    connect(m_ownFade.get(), &TweenEffect::effectEnd, this, &TermEntryRowRequests::endOwnFade);
 }
 
 TermEntryRowRequests::~TermEntryRowRequests() { removeEventBindings(); }
@@ -49,8 +53,13 @@ void TermEntryRowRequests::setupEventBindings(const Controls &controls)
     }
 }
 
+// The growth and the own fade stop with the screen's bindings: the screen may
+// go before they end.
 void TermEntryRowRequests::removeEventBindings()
 {
+    m_calls.cancelAll();
+    m_ownFade->stop();
+    m_controls = {};
     m_listeners.clear();
     for (const auto &c : std::as_const(m_connections))
         disconnect(c);
@@ -103,7 +112,7 @@ void TermEntryRowRequests::showExpanded(const TermEntryPicture &picture, const Q
     if (!copy || !m_controls.screen || image.isNull())
         return;
     m_calls.cancelAll();
-    m_fade = 0;
+    fadeOutEffect().stop();
     copy->setImage(image);
     m_initialImagePosition = m_controls.screen->mapFromGlobal(picture.globalRect.topLeft());
     m_initialImageMetrics = picture.globalRect.size();
@@ -154,15 +163,18 @@ void TermEntryRowRequests::hideExpandedQuizletImage()
     TermPictureView *copy = m_controls.termEntryImageZoommedUp;
     if (!copy)
         return;
-    m_calls.cancel(m_fade);
-    m_fade = m_calls.tween(
-        Constants::QUIZLET_EXPANDED_IMAGES_FADE_OUT_EFFECT_DURATION, [copy](qreal p) { copy->setOpacity(1 - p); },
-        [this] { endFade(); });
+    TweenEffect &fade = fadeOutEffect();
+    fade.stop();
+    fade.play(copy);
 }
 
-void TermEntryRowRequests::endFade()
+TweenEffect &TermEntryRowRequests::fadeOutEffect() const
 {
-    m_fade = 0;
+    return m_controls.fadeOutEffect ? *m_controls.fadeOutEffect : *m_ownFade;
+}
+
+void TermEntryRowRequests::endOwnFade()
+{
     if (m_controls.termEntryImageZoommedUp)
         m_controls.termEntryImageZoommedUp->hide();
     if (m_controls.termEntryImageBackground)

@@ -8,10 +8,12 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class TermEntry;
 class TermPictureView;
 class TermSet;
+class TweenEffect;
 class View;
 
 // How a screen of term-entry rows answers their requests: a tap on a row
@@ -27,13 +29,17 @@ public:
     // The set whose languages a row's entry is spoken in.
     using LanguagesOf = std::function<const TermSet *(const TermEntry &entry)>;
 
-    // The screen's controls the handling uses; navBar raises the copy's lower limit.
+    // The screen's controls the handling uses; navBar raises the copy's lower
+    // limit. A screen with a fadeOutEffect (on the copy's "opacity") hides
+    // the copy and the backdrop itself when it ends; without one the copy
+    // fades on an effect of the handling's own, which hides both.
     struct Controls {
         View *screen = nullptr;
         QWidget *lstWords = nullptr;
         TermPictureView *termEntryImageZoommedUp = nullptr;
         QWidget *termEntryImageBackground = nullptr;
         QWidget *navBar = nullptr;
+        TweenEffect *fadeOutEffect = nullptr;
     };
 
     // rowsExpandingFlag is the rows' class-level flag, cleared on hiding.
@@ -59,7 +65,8 @@ private:
     void showExpanded(const TermEntryPicture &picture, const QImage &image);
     void onScalingTweenUpdate(qreal scale);
     void pictureArrived(const QString &address, const QImage &image);
-    void endFade();
+    TweenEffect &fadeOutEffect() const;
+    void endOwnFade();
 
     Speak m_speak;
     LanguagesOf m_languagesOf;
@@ -68,7 +75,7 @@ private:
     ListenerGroup m_listeners;
     QList<QMetaObject::Connection> m_connections;
     CallGroup m_calls{Clock::ui()};
-    Clock::CallId m_fade = 0;
+    std::unique_ptr<TweenEffect> m_ownFade;
     std::optional<TermEntryPicture> m_waitingFor;
 
     bool m_expandedImageDisplayed = false;

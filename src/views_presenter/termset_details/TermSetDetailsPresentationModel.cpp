@@ -20,12 +20,15 @@ void TermSetDetailsPresentationModel::BecomeActive(const QVariant &data)
 {
     if (auto set = data.value<std::shared_ptr<QuizletTermSet>>())
         m_set = std::move(set);
-    TermSetDetailsView *screen = view();
-    if (!screen)
-        return;
-    screen->lstWords()->setRows(savedRows() ? TermEntryListView::Rows::Saved : TermEntryListView::Rows::Remote);
-    screen->lstWords()->entries()->setTermSet(m_set.get());
 }
+
+void TermSetDetailsPresentationModel::showEntries()
+{
+    if (TermSetDetailsView *screen = view())
+        screen->lstWords()->entries()->setTermSet(m_set.get());
+}
+
+void TermSetDetailsPresentationModel::releaseTermSet() { m_set.reset(); }
 
 void TermSetDetailsPresentationModel::setupEventBindings()
 {
@@ -39,8 +42,8 @@ void TermSetDetailsPresentationModel::setupEventBindings()
                     controller->speakThroughTTS(text, language);
             },
             [this](const TermEntry &) -> const TermSet * { return m_set.get(); }, rowsExpandingFlag());
-    m_requests->setupEventBindings(
-        {screen, screen->lstWords(), screen->zoomedPicture(), screen->pictureBackdrop(), nullptr});
+    m_requests->setupEventBindings({screen, screen->lstWords(), screen->termEntryImageZoommedUp(),
+                                    screen->termEntryImageBackground(), nullptr, screen->fadeOutEffect()});
 }
 
 void TermSetDetailsPresentationModel::removeEventBindings()

@@ -27,8 +27,11 @@ public:
 
 protected:
     TermSetDetailsView *view() const;
-    virtual bool savedRows() const = 0;
     virtual bool &rowsExpandingFlag() const = 0;
+    // The set's entries in index order become the rows of the list.
+    void showEntries();
+    // The screen is left: the set is let go.
+    void releaseTermSet();
 
 private:
     std::shared_ptr<QuizletTermSet> m_set;

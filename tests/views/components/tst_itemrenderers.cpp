@@ -22,8 +22,6 @@
 #include "views/events/TermSetRowEvent.h"
 #include "views_presenter/termset_details/TermEntryRowRequests.h"
 
-#include <QDir>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -70,16 +68,6 @@ std::shared_ptr<QuizletTermSet> namedSet(const QString &name, qint32 reportedTer
     header->setName(name);
     header->setTerm_count(reportedTerms);
     return std::make_shared<QuizletTermSet>(header);
-}
-
-QString writePicture(const QString &name, QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(QColor(0x3c, 0x8d, 0xd9));
-    QPainter(&image).fillRect(QRect(QPoint(), size / 2), QColor(0xf7, 0xd6, 0x75));
-    QDir().mkpath(QueuedImageCache::appStorageDirectory());
-    image.save(QueuedImageCache::appStorageDirectory() + QLatin1Char('/') + name);
-    return QueuedImageCache::appStorageAddress(name);
 }
 } // namespace
 
@@ -140,7 +128,7 @@ private Q_SLOTS:
         UiScale::instance().setFactor(1);
         m_loader = std::make_unique<QueuedImageCache>(true, true, 4, 50);
         TermEntryItem::setImagePreloader(m_loader.get());
-        m_picture = writePicture(QStringLiteral("row-picture.png"), {240, 160});
+        m_picture = writeStoredPicture(QStringLiteral("row-picture.png"), {240, 160});
         m_loader->loadImage(m_picture);
         QTRY_VERIFY(!m_loader->getCacheEntry(m_picture).isNull());
     }
@@ -299,7 +287,7 @@ private Q_SLOTS:
             screen.events().dispatchEvent(request);
         };
 
-        ask(writePicture(QStringLiteral("missing-later.png"), {10, 10}).replace(QLatin1String("missing-later"),
+        ask(writeStoredPicture(QStringLiteral("missing-later.png"), {10, 10}).replace(QLatin1String("missing-later"),
                                                                                  QLatin1String("never-written")),
             QRect(400, 300, 120, 80));
         QTest::qWait(50);
@@ -321,7 +309,7 @@ private Q_SLOTS:
         Clock::ui().advance(Constants::QUIZLET_EXPANDED_IMAGES_FADE_OUT_EFFECT_DURATION);
         QVERIFY(!copy->isVisible() && !backdrop->isVisible());
 
-        const QString later = writePicture(QStringLiteral("arrives-later.png"), {100, 100});
+        const QString later = writeStoredPicture(QStringLiteral("arrives-later.png"), {100, 100});
         ask(later, QRect(1200, 740, 60, 60));
         QVERIFY(!copy->isVisible());
         QTRY_VERIFY(copy->isVisible());
