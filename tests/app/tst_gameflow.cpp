@@ -147,8 +147,8 @@ private Q_SLOTS:
         auto *review = game.screen<ReviewView>();
         QVERIFY(review);
         QCOMPARE(overlay->bonus(), 0); // counted out
-        QCOMPARE(review->resultLabel()->text(), QStringLiteral("Round passed!"));
-        QCOMPARE(review->termList()->count(), terms);
+        QCOMPARE(review->lblResult()->text(), QStringLiteral("Round passed!"));
+        QCOMPARE(review->lstWords()->count(), terms);
         const int total = game.controller().totalScore();
         QVERIFY(total >= target); // bonus tiles may add to the board's points
         QCOMPARE(review->highScoreBar()->currentGame(), total);
@@ -243,8 +243,8 @@ private Q_SLOTS:
         QVERIFY(game.runUntil([&] { return game.activeClass() == u"ReviewView"; }, 3000));
         auto *review = game.screen<ReviewView>();
         const int total = game.controller().totalScore();
-        QCOMPARE(review->resultLabel()->text(), QStringLiteral("Round not passed"));
-        QCOMPARE(review->termList()->count(), found + 1);
+        QCOMPARE(review->lblResult()->text(), QStringLiteral("Round not passed"));
+        QCOMPARE(review->lstWords()->count(), found + 1);
         PlayerProfile &profile = game.app().profile();
         QCOMPARE(profile.coins(), total);
         QCOMPARE(profile.settings().gamesPlayedCount(), 0);
@@ -342,8 +342,8 @@ private Q_SLOTS:
         // No end-of-round phases: the review comes 0.8 s after the round's end.
         QVERIFY(game.runUntil([&] { return game.activeClass() == u"ReviewView"; }, 10000));
         auto *review = game.screen<ReviewView>();
-        QCOMPARE(review->resultLabel()->text(), QStringLiteral("Round not passed"));
-        QCOMPARE(review->termList()->count(), terms);
+        QCOMPARE(review->lblResult()->text(), QStringLiteral("Round not passed"));
+        QCOMPARE(review->lstWords()->count(), terms);
         PlayerProfile &profile = game.app().profile();
         QCOMPARE(profile.settings().gamesPlayedCount(), 0);
         QCOMPARE(profile.coins(), game.controller().roundScore());

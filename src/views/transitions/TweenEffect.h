@@ -31,6 +31,8 @@ public:
     void play(const QList<QObject *> &targets);
     void play(QObject *target) { play(QList<QObject *>{target}); }
     bool isPlaying() const { return m_calls.hasPending(); }
+    // Stops where it is, with no end reported.
+    void stop() { m_calls.cancelAll(); }
 
 Q_SIGNALS:
     void effectEnd(QObject *target);

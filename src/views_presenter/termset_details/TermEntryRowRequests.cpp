@@ -7,6 +7,7 @@
 #include "platform/View.h"
 #include "views/components/TermPictureView.h"
 #include "views/components/itemrenderers/TermEntryItem.h"
+#include "views/transitions/TweenEffect.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -104,6 +105,8 @@ void TermEntryRowRequests::showExpanded(const TermEntryPicture &picture, const Q
         return;
     m_calls.cancelAll();
     m_fade = 0;
+    if (m_controls.fadeOutEffect)
+        m_controls.fadeOutEffect->stop();
     copy->setImage(image);
     m_initialImagePosition = m_controls.screen->mapFromGlobal(picture.globalRect.topLeft());
     m_initialImageMetrics = picture.globalRect.size();
@@ -154,6 +157,10 @@ void TermEntryRowRequests::hideExpandedQuizletImage()
     TermPictureView *copy = m_controls.termEntryImageZoommedUp;
     if (!copy)
         return;
+    if (m_controls.fadeOutEffect) {
+        m_controls.fadeOutEffect->play(copy);
+        return;
+    }
     m_calls.cancel(m_fade);
     m_fade = m_calls.tween(
         Constants::QUIZLET_EXPANDED_IMAGES_FADE_OUT_EFFECT_DURATION, [copy](qreal p) { copy->setOpacity(1 - p); },

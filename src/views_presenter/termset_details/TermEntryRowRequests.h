@@ -12,6 +12,7 @@
 class TermEntry;
 class TermPictureView;
 class TermSet;
+class TweenEffect;
 class View;
 
 // How a screen of term-entry rows answers their requests: a tap on a row
@@ -27,13 +28,16 @@ public:
     // The set whose languages a row's entry is spoken in.
     using LanguagesOf = std::function<const TermSet *(const TermEntry &entry)>;
 
-    // The screen's controls the handling uses; navBar raises the copy's lower limit.
+    // The screen's controls the handling uses; navBar raises the copy's lower
+    // limit. A screen with a fadeOutEffect of its own fades the copy with it
+    // and hides the copy and backdrop at its end; otherwise the handling does.
     struct Controls {
         View *screen = nullptr;
         QWidget *lstWords = nullptr;
         TermPictureView *termEntryImageZoommedUp = nullptr;
         QWidget *termEntryImageBackground = nullptr;
         QWidget *navBar = nullptr;
+        TweenEffect *fadeOutEffect = nullptr;
     };
 
     // rowsExpandingFlag is the rows' class-level flag, cleared on hiding.
