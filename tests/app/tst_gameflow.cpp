@@ -355,6 +355,37 @@ private Q_SLOTS:
         QCOMPARE(game.controller().totalScore(), 0);
     }
 
+    // Each passed round's review plays on at the next level with the run's
+    // total kept; Lists on the third review pops the whole run at once.
+    void aRunOfThreeRoundsReturnsHomeInOneStep()
+    {
+        PlayedGame game;
+        game.selectSetsAndPlay(2);
+        for (int level = 1; level <= 3; ++level) {
+            QVERIFY(game.reachPlayPhase());
+            QCOMPARE(game.controller().mode()->level(), level);
+            const int terms = game.controller().bgd()->totalPlacedWords();
+            QCOMPARE(terms, 4 + level);
+            for (int i = 0; i < terms; ++i)
+                QVERIFY(game.playCurrentTerm());
+            QVERIFY(game.runUntil([&] { return game.activeClass() == u"ReviewView"; }, 10000));
+            game.frames(400);
+            auto *review = game.screen<ReviewView>();
+            QCOMPARE(review->lblResultDetail()->text(),
+                     QStringLiteral("Level %1 complete · %2 terms found").arg(level).arg(terms));
+            QCOMPARE(review->lstWords()->count(), terms);
+            QCOMPARE(review->highScoreBar()->currentGame(), game.controller().totalScore());
+            QCOMPARE(game.nav().length(), 2 + 2 * level);
+            if (level < 3)
+                QTest::mousePress(review->navBar()->btnPlay(), Qt::LeftButton);
+            else
+                QTest::mousePress(review->navBar()->btnLists(), Qt::LeftButton);
+        }
+        game.frames(600);
+        QCOMPARE(game.activeClass(), QStringLiteral("MainListsView"));
+        QCOMPARE(game.nav().length(), 2);
+    }
+
     void spokenCueHidesTheDefinitionUntilTheTermIsFound()
     {
         ProfileDataManager::instance().currentProfile().settings().setHintsMode(
