@@ -1,5 +1,6 @@
 #include "views_presenter/ReviewViewPresentationModel.h"
 
+#include "app/VekAppMobile.h"
 #include "controller/GameController.h"
 #include "controller/ProfileDataManager.h"
 #include "controller/TermsetDataManager.h"
@@ -7,6 +8,7 @@
 #include "events/GameEvent.h"
 #include "events/PopViewEvent.h"
 #include "events/ShowLoadingViewEvent.h"
+#include "model/AbstractGameMode.h"
 #include "model/Constants.h"
 #include "model/HighScoreEntry.h"
 #include "model/HighScoresTable.h"
@@ -19,11 +21,9 @@
 #include "views/board/ZaviruDorIroz3O.h"
 #include "views/components/HighScoreGroup.h"
 #include "views/components/itemrenderers/TermEntryItem.h"
-#include "views/components/itemrenderers/TermEntryListModel.h"
 #include "views/components/itemrenderers/TermEntryListView.h"
+#include "views_presenter/game/gameplay/BaseGameViewPresentationModel.h"
 #include "views_presenter/termset_details/TermEntryRowRequests.h"
-
-#include <QLabel>
 
 ReviewViewPresentationModel::ReviewViewPresentationModel(QObject *parent) : PresentationModelBase(parent) {}
 
@@ -55,14 +55,18 @@ std::optional<QVariantMap> ReviewViewPresentationModel::viewData()
     if (!m_result)
         return std::nullopt;
     PlayerProfile &p = profile();
-    const auto entry = p.activeHighScoreTable().getHighscoreForTermsets(p.selectedTermSets());
     return QVariantMap{
         {QStringLiteral("totalCoins"), m_result->totalCoins + m_result->bonusCoins + m_result->livesBonusCoins},
-        {QStringLiteral("highScore"), entry ? entry->highScore() : 0},
+        {QStringLiteral("scores"), QVariant::fromValue(m_result->score)},
+        {QStringLiteral("highScore"),
+         QVariant::fromValue(p.activeHighScoreTable().getHighscoreForTermsets(p.selectedTermSets()))},
+        {QStringLiteral("list"), QVariant::fromValue(m_result->foundWords)},
         {QStringLiteral("winnings"), p.coins()},
         {QStringLiteral("settingsEnabled"), true},
         {QStringLiteral("searchEnabled"), true},
         {QStringLiteral("gameOver"), m_result->gameOver},
+        // For the headline: the level the round was played at.
+        {QStringLiteral("level"), controller && controller->mode() ? controller->mode()->level() : 0},
     };
 }
 
@@ -70,23 +74,6 @@ void ReviewViewPresentationModel::BecomeActive(const QVariant &)
 {
     m_gameStartPending = false;
     ProfileDataManager::instance().save();
-    showResult();
-}
-
-void ReviewViewPresentationModel::showResult()
-{
-    ReviewView *screen = view();
-    if (!screen || !m_result)
-        return;
-    const QVariantMap payload = screen->data();
-    screen->resultLabel()->setText(m_result->gameOver ? tr("Round not passed") : tr("Round passed!"));
-    PlayerProfile &p = profile();
-    HighScoreGroup *bar = screen->highScoreBar();
-    bar->setScores(m_result->score);
-    bar->setHighScore(p.activeHighScoreTable().getHighscoreForTermsets(p.selectedTermSets()));
-    bar->setWinnings(payload.value(QStringLiteral("winnings")).toInt());
-    bar->setCurrentGame(payload.value(QStringLiteral("totalCoins")).toInt());
-    screen->termList()->entries()->setEntries(m_result->foundWords);
 }
 
 void ReviewViewPresentationModel::afterTransition()
@@ -97,29 +84,31 @@ void ReviewViewPresentationModel::afterTransition()
 
 void ReviewViewPresentationModel::setupEventBindings()
 {
-    listenForBackKeyGoingHome();
-    beginAnalyticsDuration(Constants::ANALYTICS_END_OF_GAME_VIEW_EVENT);
     ReviewView *screen = view();
-    if (!screen)
-        return;
-    screen->navBar()->setGameOver(m_result && m_result->gameOver);
-    EventDispatcher &bar = screen->navBar()->events();
-    m_navBarListeners.listen(bar, ButtonNavBar::PLAY_CLICKED, [this](Event &) { handlePlayAgain(); });
-    m_navBarListeners.listen(bar, ButtonNavBar::LISTS_CLICKED, [this](Event &) { handleGoToLists(); });
-    m_navBarListeners.listen(bar, ButtonNavBar::SETTINGS_CLICKED, [this](Event &e) { handleSettingsButtonClick(e); });
-    rowRequests().setupEventBindings({screen, screen->termList(), screen->zoomedPicture(), screen->pictureBackdrop(),
-                                      screen->navBar()});
+    if (screen) {
+        EventDispatcher &events = screen->events();
+        m_listeners.listen(events, View::BACK_KEY_PRESSED, [this](Event &e) { handleGoToLists(e); });
+        m_listeners.listen(events, TermEntryItem::SCORE_CHANGED, [this](Event &) { handleScoreChanged(); });
+        EventDispatcher &bar = screen->navBar()->events();
+        m_listeners.listen(bar, ButtonNavBar::PLAY_CLICKED, [this](Event &) { handlePlayAgain(); });
+        m_listeners.listen(bar, ButtonNavBar::LISTS_CLICKED, [this](Event &e) { handleGoToLists(e); });
+        m_listeners.listen(bar, ButtonNavBar::SETTINGS_CLICKED, [this](Event &e) { handleSettingsButtonClick(e); });
+        m_listeners.listen(bar, ButtonNavBar::APPSTORE_LINK_CLICKED,
+                           [this](Event &) { handleRateOnAppStoreButtonClick(); });
+        m_listeners.listen(bar, ButtonNavBar::GPLAY_LINK_CLICKED,
+                           [this](Event &) { handleGooglePlayAppLinkButtonClick(); });
+        rowRequests().setupEventBindings({screen, screen->lstWords(), screen->termEntryImageZoommedUp(),
+                                          screen->termEntryImageBackground(), screen->navBar(),
+                                          screen->fadeOutEffect()});
+    }
+    beginAnalyticsDuration(Constants::ANALYTICS_END_OF_GAME_VIEW_EVENT);
 }
 
 void ReviewViewPresentationModel::removeEventBindings()
 {
-    stopListeningForBackKey();
+    m_listeners.clear();
     if (m_rowRequests)
         m_rowRequests->removeEventBindings();
-    for (const auto &c : std::as_const(m_connections))
-        disconnect(c);
-    m_connections.clear();
-    m_navBarListeners.clear();
     endAnalyticsDuration();
 }
 
@@ -136,4 +125,31 @@ void ReviewViewPresentationModel::handlePlayAgain()
     dispatch(delayed);
 }
 
-void ReviewViewPresentationModel::handleGoToLists() { dispatch(PopViewEvent(0, true)); }
+void ReviewViewPresentationModel::handleGoToLists(Event &event)
+{
+    backKeyHandling(event);
+    dispatch(PopViewEvent(0, true));
+}
+
+// A star tap rated a term anew: the bar's summary takes the selection's counts.
+void ReviewViewPresentationModel::handleScoreChanged()
+{
+    ReviewView *screen = view();
+    const std::shared_ptr<ScoreSet> &shown = screen ? screen->highScoreBar()->scores() : nullptr;
+    if (!shown)
+        return;
+    const std::shared_ptr<ScoreSet> counted = BaseGameViewPresentationModel::selectionSummary();
+    shown->setSummary(counted->red(), counted->orange(), counted->yellow(), counted->green());
+}
+
+void ReviewViewPresentationModel::handleRateOnAppStoreButtonClick()
+{
+    if (VekAppMobile *app = VekAppMobile::instance())
+        app->navigateToRateApp();
+}
+
+void ReviewViewPresentationModel::handleGooglePlayAppLinkButtonClick()
+{
+    if (VekAppMobile *app = VekAppMobile::instance())
+        app->navigateToGooglePlayAppLink();
+}

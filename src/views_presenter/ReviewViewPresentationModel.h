@@ -4,16 +4,16 @@
 #include "platform/EventDispatcher.h"
 #include "views_presenter/PresentationModelBase.h"
 
-#include <QMetaObject>
 #include <memory>
 
 class ReviewView;
 class TermEntryRowRequests;
 
-// The review screen's model: shows the round's record, writes the profile
-// whenever the screen becomes active, plays on (the next round of the run, or
-// a new run after a failed one) or returns to the home screen. The back key
-// returns to the home screen.
+// The review screen's model: builds the screen's payload from the round's
+// record, writes the profile whenever the screen becomes active, plays on
+// (the next round of the run, or a new run after a failed one), returns to
+// the home screen, opens the options and the store pages, and recounts the
+// bar's ratings when a row's star changes one.
 class ReviewViewPresentationModel : public PresentationModelBase
 {
     Q_OBJECT
@@ -32,7 +32,11 @@ public:
 
     // Continues the run; a second Play while one is on its way does nothing.
     void handlePlayAgain();
-    void handleGoToLists();
+    // The lists button, or the back key, whose own handling it cancels.
+    void handleGoToLists(Event &event);
+    void handleScoreChanged();
+    void handleRateOnAppStoreButtonClick();
+    void handleGooglePlayAppLinkButtonClick();
     bool isGameStartPending() const { return m_gameStartPending; }
     const RoundResultPtr &result() const { return m_result; }
     // Speech and picture zoom of the found terms' rows.
@@ -40,11 +44,9 @@ public:
 
 private:
     ReviewView *view() const;
-    void showResult();
 
     RoundResultPtr m_result;
-    QList<QMetaObject::Connection> m_connections;
-    ListenerGroup m_navBarListeners;
+    ListenerGroup m_listeners;
     bool m_gameStartPending = false;
     std::unique_ptr<TermEntryRowRequests> m_rowRequests;
 };

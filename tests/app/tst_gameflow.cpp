@@ -147,8 +147,8 @@ private Q_SLOTS:
         auto *review = game.screen<ReviewView>();
         QVERIFY(review);
         QCOMPARE(overlay->bonus(), 0); // counted out
-        QCOMPARE(review->resultLabel()->text(), QStringLiteral("Round passed!"));
-        QCOMPARE(review->termList()->count(), terms);
+        QCOMPARE(review->lblResult()->text(), QStringLiteral("Round passed!"));
+        QCOMPARE(review->lstWords()->count(), terms);
         const int total = game.controller().totalScore();
         QVERIFY(total >= target); // bonus tiles may add to the board's points
         QCOMPARE(review->highScoreBar()->currentGame(), total);
@@ -243,8 +243,8 @@ private Q_SLOTS:
         QVERIFY(game.runUntil([&] { return game.activeClass() == u"ReviewView"; }, 3000));
         auto *review = game.screen<ReviewView>();
         const int total = game.controller().totalScore();
-        QCOMPARE(review->resultLabel()->text(), QStringLiteral("Round not passed"));
-        QCOMPARE(review->termList()->count(), found + 1);
+        QCOMPARE(review->lblResult()->text(), QStringLiteral("Round not passed"));
+        QCOMPARE(review->lstWords()->count(), found + 1);
         PlayerProfile &profile = game.app().profile();
         QCOMPARE(profile.coins(), total);
         QCOMPARE(profile.settings().gamesPlayedCount(), 0);
@@ -342,8 +342,8 @@ private Q_SLOTS:
         // No end-of-round phases: the review comes 0.8 s after the round's end.
         QVERIFY(game.runUntil([&] { return game.activeClass() == u"ReviewView"; }, 10000));
         auto *review = game.screen<ReviewView>();
-        QCOMPARE(review->resultLabel()->text(), QStringLiteral("Round not passed"));
-        QCOMPARE(review->termList()->count(), terms);
+        QCOMPARE(review->lblResult()->text(), QStringLiteral("Round not passed"));
+        QCOMPARE(review->lstWords()->count(), terms);
         PlayerProfile &profile = game.app().profile();
         QCOMPARE(profile.settings().gamesPlayedCount(), 0);
         QCOMPARE(profile.coins(), game.controller().roundScore());
@@ -353,6 +353,37 @@ private Q_SLOTS:
         QVERIFY(game.reachPlayPhase());
         QCOMPARE(game.controller().mode()->level(), 1);
         QCOMPARE(game.controller().totalScore(), 0);
+    }
+
+    // Each passed round's review plays on at the next level with the run's
+    // total kept; Lists on the third review pops the whole run at once.
+    void aRunOfThreeRoundsReturnsHomeInOneStep()
+    {
+        PlayedGame game;
+        game.selectSetsAndPlay(2);
+        for (int level = 1; level <= 3; ++level) {
+            QVERIFY(game.reachPlayPhase());
+            QCOMPARE(game.controller().mode()->level(), level);
+            const int terms = game.controller().bgd()->totalPlacedWords();
+            QCOMPARE(terms, 4 + level);
+            for (int i = 0; i < terms; ++i)
+                QVERIFY(game.playCurrentTerm());
+            QVERIFY(game.runUntil([&] { return game.activeClass() == u"ReviewView"; }, 10000));
+            game.frames(400);
+            auto *review = game.screen<ReviewView>();
+            QCOMPARE(review->lblResultDetail()->text(),
+                     QStringLiteral("Level %1 complete · %2 terms found").arg(level).arg(terms));
+            QCOMPARE(review->lstWords()->count(), terms);
+            QCOMPARE(review->highScoreBar()->currentGame(), game.controller().totalScore());
+            QCOMPARE(game.nav().length(), 2 + 2 * level);
+            if (level < 3)
+                QTest::mousePress(review->navBar()->btnPlay(), Qt::LeftButton);
+            else
+                QTest::mousePress(review->navBar()->btnLists(), Qt::LeftButton);
+        }
+        game.frames(600);
+        QCOMPARE(game.activeClass(), QStringLiteral("MainListsView"));
+        QCOMPARE(game.nav().length(), 2);
     }
 
     void spokenCueHidesTheDefinitionUntilTheTermIsFound()

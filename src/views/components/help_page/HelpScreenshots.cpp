@@ -175,14 +175,14 @@ QPixmap game(Tiles tiles, bool timed)
 QPixmap review()
 {
     ReviewView screen;
-    screen.resultLabel()->setText(QObject::tr("Round passed!"));
-    screen.highScoreBar()->setWinnings(38);
-    screen.highScoreBar()->setCurrentGame(420);
     QuizletTermSet set(std::make_shared<QuizletSetData>());
     set.addWord(QStringLiteral("give up"), QStringLiteral("to stop trying"));
     set.addWord(QStringLiteral("look after"), QStringLiteral("to take care of"));
     set.addWord(QStringLiteral("turn down"), QStringLiteral("to refuse an offer"));
-    screen.termList()->entries()->setTermSet(&set);
+    screen.setPayload({{QStringLiteral("list"), QVariant::fromValue(set.entries().values())},
+                       {QStringLiteral("totalCoins"), 420},
+                       {QStringLiteral("winnings"), 38},
+                       {QStringLiteral("level"), 3}});
     return render(screen);
 }
 
