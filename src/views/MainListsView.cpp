@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -59,8 +60,13 @@ QFrame *MainListsView::buildNoTermSetsNotice()
     };
     addLabel(QStringLiteral("noTermSetsTitle"), tr("No term sets yet"));
     addLabel(QStringLiteral("noTermSetsMessage"), tr("Press Search to find some and save them here."));
+    // Centred at a share of the width, so its texts wrap to their height.
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(notice, 3);
+    row->addStretch(1);
     outer->addStretch(1);
-    outer->addWidget(notice, 0, Qt::AlignHCenter);
+    outer->addLayout(row);
     outer->addStretch(2);
     m_listArea->addWidget(page);
     return notice;

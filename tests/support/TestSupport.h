@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QColor>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -26,6 +29,9 @@ QString sourceDir();
 // temporary folder. Returns the file's path; a picture that cannot be written
 // is only logged, it never fails a test.
 QString keepPicture(const QImage &picture, const QString &name);
+
+// The bytes of a PNG picture of one colour, for a test server to answer with.
+QByteArray pngOf(const QColor &colour, const QSize &size = QSize(6, 4));
 
 // Adds a QSize column "size" with a row for each window size players use:
 // 1280 × 800, 1024 × 768 and 800 × 500.

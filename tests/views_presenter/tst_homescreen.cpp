@@ -17,6 +17,7 @@
 #include "platform/Analytics.h"
 #include "platform/QueuedImageCache.h"
 #include "platform/skins/SkinnedButton.h"
+#include "services/SoundManager.h"
 #include "support/RowTaps.h"
 #include "support/StartedApp.h"
 #include "support/TestHttpServer.h"
@@ -31,7 +32,6 @@
 #include "views/popups/HelpPagePopup_TQ.h"
 #include "views_presenter/MainListsViewPresentationModel.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -102,17 +102,6 @@ struct Home : StartedApp
 
     MainListsView *home = nullptr;
 };
-
-QByteArray pngOf(const QColor &colour)
-{
-    QImage image(QSize(4, 4), QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 } // namespace
 
@@ -247,7 +236,13 @@ private Q_SLOTS:
         QCOMPARE(home.list()->count(), 0);
         QVERIFY(home.screen()->noTermSetsNotice()->isVisible());
         QVERIFY(!home.list()->isVisible());
-        keepPicture(home.app->grab().toImage(), QStringLiteral("home-no-sets.png"));
+        for (const QSize size : {QSize(1280, 800), QSize(1024, 768), QSize(800, 500)}) {
+            home.app->resize(size);
+            StartedApp::settle();
+            QCoreApplication::processEvents();
+            keepPicture(home.app->grab().toImage(),
+                        QStringLiteral("home-no-sets-%1x%2.png").arg(size.width()).arg(size.height()));
+        }
     }
 
     void playStartsANewRunWithTheSelection()
@@ -279,6 +274,17 @@ private Q_SLOTS:
         const QVariantMap logged = Analytics::instance().lastParameters(Constants::ANALYTICS_GENERATE_NEW_GRID_EVENT);
         QCOMPARE(logged.value(QStringLiteral("termsets")).toString(), names.join(QStringLiteral(" ; ")));
         QCOMPARE(logged.value(QStringLiteral("gameMode")).toString(), Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
+    }
+
+    void aSetsViewButtonClinksAndOpensItsDetails()
+    {
+        Home home;
+        QSignalSpy sounds(&SoundManager::instance(), &SoundManager::soundPlayed);
+        clickTermSetView(home.list(), 1);
+        QCOMPARE(sounds.count(), 1);
+        QCOMPARE(sounds.at(0).at(0).toString(), QStringLiteral("sounds/clink"));
+        StartedApp::settle();
+        QCOMPARE(home.activeClass(), QStringLiteral("TermSetDetailsView"));
     }
 
     void theHelpOpensByItselfOnce_data()
