@@ -17,6 +17,7 @@ void Analytics::startSession(const QString &applicationKey)
 void Analytics::logEvent(const QString &name, const QVariantMap &parameters)
 {
     m_events << name;
+    m_parameters.insert(name, parameters);
     qCDebug(lcAnalytics).noquote() << "event" << name << parameters;
 }
 

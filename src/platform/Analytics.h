@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
 #include <QString>
@@ -22,11 +23,18 @@ public:
     void endTimedEvent(const QString &name);
 
     const QStringList &loggedEvents() const { return m_events; }
+    // The parameters the event was last logged with.
+    QVariantMap lastParameters(const QString &name) const { return m_parameters.value(name); }
     bool isTimedEventRunning(const QString &name) const { return m_timed.contains(name); }
-    void clearLog() { m_events.clear(); }
+    void clearLog()
+    {
+        m_events.clear();
+        m_parameters.clear();
+    }
 
 private:
     bool m_session = false;
     QStringList m_events;
+    QHash<QString, QVariantMap> m_parameters;
     QSet<QString> m_timed;
 };

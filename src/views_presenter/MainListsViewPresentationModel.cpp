@@ -1,9 +1,9 @@
 #include "views_presenter/MainListsViewPresentationModel.h"
 
 #include "app/VekAppMobile.h"
+#include "controller/CachedImagesManager.h"
 #include "controller/GameController.h"
 #include "controller/ProfileDataManager.h"
-#include "controller/TermsetDataManager.h"
 #include "events/ChangeViewEvent.h"
 #include "events/DelayedExecutionEvent.h"
 #include "events/GameEvent.h"
@@ -15,39 +15,140 @@
 #include "model/QuizletTermSet.h"
 #include "model/ScoreSet.h"
 #include "model/Settings.h"
+#include "model/TermEntry.h"
 #include "platform/Analytics.h"
-#include "platform/EventDispatcher.h"
+#include "services/SoundManager.h"
+#include "utils/DeviceMetricsHelper.h"
 #include "views/MainListsView.h"
-#include "views/components/HighScoreGroup.h"
+#include "views/board/ZaviruDorIroz3O.h"
 #include "views/components/ButtonNavBar.h"
+#include "views/components/HighScoreGroup.h"
 #include "views/components/itemrenderers/TermEntryItem.h"
 #include "views/components/itemrenderers/TermSetItem.h"
 #include "views/components/itemrenderers/TermSetListModel.h"
 #include "views/components/itemrenderers/TermSetListView.h"
 #include "views/events/TermSetRowEvent.h"
-#include "utils/DeviceMetricsHelper.h"
-#include "views/board/ZaviruDorIroz3O.h"
 
+#include <algorithm>
 
 MainListsView *MainListsViewPresentationModel::view() const { return qobject_cast<MainListsView *>(viewObject()); }
+
+std::optional<QVariantMap> MainListsViewPresentationModel::viewData()
+{
+    return QVariantMap{{QStringLiteral("searchEnabled"), true},
+                       {QStringLiteral("isFixed_list_version"), GameController::isFixed_list_version}};
+}
+
+// ---- Hooks -----------------------------------------------------------------
 
 void MainListsViewPresentationModel::BecomeActive(const QVariant &)
 {
     m_gameStartPending = false;
+    m_selectedTermSets = TermsetDataManager::getInstance().selectAndReturnTermsetsSet(profile().selectedTermSets().ids());
+    chechRateBoxConditions();
+    loadCachedImages();
+}
+
+void MainListsViewPresentationModel::uiReady()
+{
+    populateHighScoreBar();
+    populateList();
+    showHelpViewOnFirstLaunch();
+    setupBHG3D();
+    if (controller)
+        controller->startGC();
+}
+
+void MainListsViewPresentationModel::afterTransition()
+{
+    // The board stops drawing while the lists are shown.
+    if (auto *board = controller ? dynamic_cast<ZaviruDorIroz3O *>(controller->gridDisplay()) : nullptr)
+        board->setIsGameViewActive(false);
+}
+
+void MainListsViewPresentationModel::setupEventBindings()
+{
+    startAnalyticsDurationEvent();
+    MainListsView *screen = view();
+    if (!screen)
+        return;
+    m_listeners.listen<TermSetRowEvent>(screen->events(), TermSetItem::LIST_SELECTED, [this](TermSetRowEvent &e) {
+        if (e.list)
+            handleTermSetCheckboxClick(e.list);
+    });
+    m_listeners.listen<TermSetRowEvent>(screen->events(), TermSetItem::LIST_VIEW_CLICK, [this](TermSetRowEvent &e) {
+        if (e.list)
+            handleViewTermSetDetail(e.list);
+    });
+    EventDispatcher &bar = screen->navBar()->events();
+    m_listeners.listen(bar, ButtonNavBar::PLAY_CLICKED, [this](Event &) { handlePlayClick(); });
+    m_listeners.listen(bar, ButtonNavBar::SETTINGS_CLICKED, [this](Event &e) { handleSettingsButtonClick(e); });
+    m_listeners.listen(bar, ButtonNavBar::SEARCH_CLICKED, [this](Event &) {
+        dispatch(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::QuizletSearchViewName));
+    });
+    m_connections << connect(screen->highScoreBar(), &HighScoreGroup::deleteClicked, this,
+                             EventDispatcher::guardedSlot("deleteSets", [this] { handleDeleteButtonClick(); }));
+}
+
+void MainListsViewPresentationModel::removeEventBindings()
+{
+    for (const auto &c : std::as_const(m_connections))
+        disconnect(c);
+    m_connections.clear();
+    m_listeners.clear();
+    stopAnalyticsDurationEvent();
+    if (MainListsView *screen = view()) {
+        screen->highScoreBar()->setScores(nullptr);
+        screen->highScoreBar()->setHighScore(nullptr);
+    }
+    saveCachedQuizletImagesData();
+}
+
+void MainListsViewPresentationModel::startAnalyticsDurationEvent()
+{
+    beginAnalyticsDuration(Constants::ANALYTICS_HOME_VIEW_EVENT);
+}
+
+void MainListsViewPresentationModel::stopAnalyticsDurationEvent() { endAnalyticsDuration(); }
+
+// ---- Activation ------------------------------------------------------------
+
+void MainListsViewPresentationModel::chechRateBoxConditions()
+{
     const PlayerProfile &p = profile();
     VekAppMobile *app = VekAppMobile::instance();
     if (app && (p.settings().gamesPlayedCount() >= Constants::RATE_BOX_GAMES_PLAYED_NUMBER_TO_TRIGGER_RATE_PROMPT ||
                 p.coins() >= Constants::RATE_BOX_SCORES_EARNED_NUMBER_TO_TRIGGER_RATE_PROMPT))
         app->checkRateBoxConditions();
-    ensureBoardComponent();
-    refreshList();
-    if (controller) {
-        TermEntryItem::setImagePreloader(controller->imagePreloader());
-        controller->startGC();
-    }
 }
 
-void MainListsViewPresentationModel::ensureBoardComponent()
+void MainListsViewPresentationModel::loadCachedImages()
+{
+    if (!controller || !controller->cachedImagesManger() || !controller->imagePreloader())
+        return;
+    for (const TermSetPtr &set : std::as_const(*m_selectedTermSets))
+        controller->cachedImagesManger()->loadCachedImages(*set, *controller->imagePreloader());
+}
+
+void MainListsViewPresentationModel::saveCachedQuizletImagesData()
+{
+    if (!controller || !controller->cachedImagesManger() || !controller->imagePreloader())
+        return;
+    for (const TermSetPtr &set : std::as_const(*m_selectedTermSets))
+        controller->cachedImagesManger()->saveImagesAsCache(*set, *controller->imagePreloader());
+}
+
+void MainListsViewPresentationModel::showHelpViewOnFirstLaunch()
+{
+    Settings &settings = profile().settings();
+    MainListsView *screen = view();
+    if (settings.helpViewWasShown() || !screen)
+        return;
+    screen->navBar()->showHelpPagePopup(true);
+    settings.setHelpViewWasShown(true);
+}
+
+void MainListsViewPresentationModel::setupBHG3D()
 {
     VekAppMobile *app = VekAppMobile::instance();
     if (!app || app->getbhg3d())
@@ -58,127 +159,147 @@ void MainListsViewPresentationModel::ensureBoardComponent()
     app->setbhg3d(board);
 }
 
-void MainListsViewPresentationModel::refreshList()
-{
-    MainListsView *screen = view();
-    if (!screen)
-        return;
-    const TermSetIdList &selected = profile().selectedTermSets();
-    const auto sets = TermsetDataManager::getInstance().getVerifiedCachedTermSets();
-    for (const auto &set : sets)
-        set->setChecked(selected.contains(set->quizletID()));
-    screen->termSetList()->sets()->setSets(sets);
-    screen->navBar()->setPlayEnabled(selected.size() > 0);
-    populateHighScoreBar();
-}
+// ---- What the screen shows -------------------------------------------------
 
 void MainListsViewPresentationModel::populateHighScoreBar()
 {
     MainListsView *screen = view();
     if (!screen)
         return;
-    PlayerProfile &p = profile();
     auto summary = std::make_shared<ScoreSet>();
-    for (const auto &set : *TermsetDataManager::getInstance().selectAndReturnTermsetsSet(p.selectedTermSets().ids())) {
+    for (const TermSetPtr &set : std::as_const(*m_selectedTermSets)) {
         if (set->scores())
             summary->addTotals(*set->scores());
     }
-    HighScoreGroup *bar = screen->highScoreBar();
-    bar->setScores(summary);
-    bar->setHighScore(p.selectedTermSets().size() > 0
-                          ? p.activeHighScoreTable().getHighscoreForTermsets(p.selectedTermSets())
-                          : HighScoreEntry::EMPTY_HIGHSCORE);
-    bar->setWinnings(p.coins());
+    screen->highScoreBar()->setScores(summary);
+    showTodaysBest();
+}
+
+void MainListsViewPresentationModel::showTodaysBest()
+{
+    PlayerProfile &p = profile();
+    if (MainListsView *screen = view()) {
+        screen->highScoreBar()->setHighScore(p.selectedTermSets().size() > 0
+                                                 ? p.activeHighScoreTable().getHighscoreForTermsets(p.selectedTermSets())
+                                                 : HighScoreEntry::EMPTY_HIGHSCORE);
+    }
+}
+
+void MainListsViewPresentationModel::populateList()
+{
+    MainListsView *screen = view();
+    if (!screen)
+        return;
+    const TermSetList sets = TermsetDataManager::getInstance().getVerifiedCachedTermSets();
+    for (const TermSetPtr &set : sets)
+        set->setChecked(isSelected(*set));
+    updateUIState();
+    screen->termSetList()->sets()->setSets(sets);
+}
+
+void MainListsViewPresentationModel::updateUIState()
+{
+    MainListsView *screen = view();
+    if (!screen)
+        return;
+    screen->setCurrentState(m_selectedTermSets->isEmpty() ? MainListsView::CHOOSING_STATE
+                                                          : MainListsView::READY_STATE);
+    screen->highScoreBar()->setWinnings(profile().coins());
+    for (const TermSetPtr &set : std::as_const(*m_selectedTermSets))
+        queuePictures(*set);
+    setRowPictureLoaders();
+}
+
+// ---- Handlers --------------------------------------------------------------
+
+void MainListsViewPresentationModel::handleTermSetCheckboxClick(const TermSetPtr &set)
+{
+    if (set->checked()) {
+        if (!isSelected(*set)) {
+            m_selectedTermSets->append(set);
+            profile().addSelectedTermset(set->quizletID());
+        }
+    } else {
+        profile().removeSelectedTermset(set->quizletID());
+        m_selectedTermSets->removeIf([id = set->quizletID()](const TermSetPtr &s) { return s->quizletID() == id; });
+    }
+    populateHighScoreBar();
+    updateUIState();
+}
+
+void MainListsViewPresentationModel::handleViewTermSetDetail(const TermSetPtr &set)
+{
+    SoundManager::instance().playSound(ButtonNavBar::CLICK_SOUND);
+    queuePictures(*set);
+    setRowPictureLoaders();
+    dispatch(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::TermSetDetailsViewName, QVariant::fromValue(set)));
+}
+
+void MainListsViewPresentationModel::handlePlayClick()
+{
+    // The bar has played its press sound already.
+    if (m_gameStartPending || m_selectedTermSets->isEmpty())
+        return;
+    m_gameStartPending = true;
+    ProfileDataManager::instance().save();
+    QStringList names;
+    for (const TermSetPtr &set : std::as_const(*m_selectedTermSets))
+        names << set->name();
+    Analytics::instance().logEvent(Constants::ANALYTICS_GENERATE_NEW_GRID_EVENT,
+                                   {{QStringLiteral("termsets"), names.join(QStringLiteral(" ; "))},
+                                    {QStringLiteral("gameMode"), profile().settings().gameplayMode()}});
+    dispatch(ShowLoadingViewEvent());
+    requestPlayGame();
+}
+
+void MainListsViewPresentationModel::requestPlayGame()
+{
+    // A new run at level 1, sent once the loading screen has come in.
+    DelayedExecutionEvent delayed(DelayedExecutionEvent::EXECUTE_ON_TRANSITION_END,
+                                  std::make_shared<GameEvent>(GameEvent::START_GAME, *m_selectedTermSets, false));
+    dispatch(delayed);
 }
 
 void MainListsViewPresentationModel::handleDeleteButtonClick()
 {
     MainListsView *screen = view();
-    if (!screen)
-        return;
-    const std::shared_ptr<ScoreSet> &shown = screen->highScoreBar()->scores();
+    const std::shared_ptr<ScoreSet> shown = screen ? screen->highScoreBar()->scores() : nullptr;
     TermsetDataManager &store = TermsetDataManager::getInstance();
-    // A copy: removing a set from the store edits the selection list.
-    const QList<std::shared_ptr<QuizletTermSet>> doomed =
-        *store.selectAndReturnTermsetsSet(profile().selectedTermSets().ids());
-    for (const auto &set : doomed) {
+    for (const TermSetPtr &set : std::as_const(*m_selectedTermSets)) {
         if (shown && set->scores())
             shown->substractTotals(*set->scores());
+        // The deleted sets leave the player's selection at once, so no
+        // best or high score of a later game counts them.
         profile().removeSelectedTermset(set->quizletID());
         store.removeFromCache(*set);
     }
-    store.selectAndReturnTermsetsSet({});
-    refreshList();
+    m_selectedTermSets->clear();
+    populateList();
+    // The selection is gone, so the best shown is the empty selection's.
+    showTodaysBest();
 }
 
-void MainListsViewPresentationModel::setSelected(qint32 termSetId, bool selected)
+// ---- Helpers ---------------------------------------------------------------
+
+bool MainListsViewPresentationModel::isSelected(const QuizletTermSet &set) const
 {
-    PlayerProfile &p = profile();
-    if (selected)
-        p.addSelectedTermset(termSetId);
-    else
-        p.removeSelectedTermset(termSetId);
-    if (MainListsView *screen = view())
-        screen->navBar()->setPlayEnabled(p.selectedTermSets().size() > 0);
-    populateHighScoreBar();
+    return std::any_of(m_selectedTermSets->cbegin(), m_selectedTermSets->cend(),
+                       [id = set.quizletID()](const TermSetPtr &s) { return s->quizletID() == id; });
 }
 
-void MainListsViewPresentationModel::play()
+void MainListsViewPresentationModel::queuePictures(const QuizletTermSet &set) const
 {
-    if (m_gameStartPending)
+    if (!controller)
         return;
-    const auto sets = TermsetDataManager::getInstance().selectAndReturnTermsetsSet(profile().selectedTermSets().ids());
-    if (sets->isEmpty())
-        return;
-    m_gameStartPending = true;
-    ProfileDataManager::instance().save();
-    Analytics::instance().logEvent(Constants::ANALYTICS_GENERATE_NEW_GRID_EVENT);
-    dispatch(ShowLoadingViewEvent());
-    DelayedExecutionEvent delayed(DelayedExecutionEvent::EXECUTE_ON_TRANSITION_END,
-                                  std::make_shared<GameEvent>(GameEvent::START_GAME, *sets, false));
-    dispatch(delayed);
+    for (const std::shared_ptr<TermEntry> &entry : set.entries().values()) {
+        if (entry && entry->hasImage())
+            controller->loadQuizletImage(entry->image());
+    }
 }
 
-void MainListsViewPresentationModel::setupEventBindings()
+void MainListsViewPresentationModel::setRowPictureLoaders() const
 {
-    startAnalyticsDurationEvent();
-    MainListsView *screen = view();
-    if (!screen)
-        return;
-    m_rowListeners.listen<TermSetRowEvent>(screen->events(), TermSetItem::LIST_SELECTED, [this](TermSetRowEvent &e) {
-        if (e.list)
-            setSelected(e.list->quizletID(), e.list->checked());
-    });
-    m_rowListeners.listen<TermSetRowEvent>(screen->events(), TermSetItem::LIST_VIEW_CLICK, [this](TermSetRowEvent &e) {
-        if (e.list)
-            dispatch(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::TermSetDetailsViewName,
-                                     QVariant::fromValue(e.list)));
-    });
-    m_connections << connect(screen->highScoreBar(), &HighScoreGroup::deleteClicked, this,
-                             EventDispatcher::guardedSlot("deleteSets", [this] { handleDeleteButtonClick(); }));
-    EventDispatcher &bar = screen->navBar()->events();
-    m_navBarListeners.listen(bar, ButtonNavBar::PLAY_CLICKED, [this](Event &) { play(); });
-    m_navBarListeners.listen(bar, ButtonNavBar::SETTINGS_CLICKED, [this](Event &e) { handleSettingsButtonClick(e); });
-    m_navBarListeners.listen(bar, ButtonNavBar::SEARCH_CLICKED, [this](Event &) {
-        dispatch(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::QuizletSearchViewName));
-    });
+    // The saved and the downloaded rows share the one loader.
+    if (controller && !TermEntryItem::imagePreloader())
+        TermEntryItem::setImagePreloader(controller->imagePreloader());
 }
-
-void MainListsViewPresentationModel::removeEventBindings()
-{
-    if (MainListsView *screen = view())
-        screen->highScoreBar()->setScores(nullptr);
-    for (const auto &c : std::as_const(m_connections))
-        disconnect(c);
-    m_connections.clear();
-    m_navBarListeners.clear();
-    m_rowListeners.clear();
-    stopAnalyticsDurationEvent();
-}
-
-void MainListsViewPresentationModel::startAnalyticsDurationEvent()
-{
-    beginAnalyticsDuration(Constants::ANALYTICS_HOME_VIEW_EVENT);
-}
-
-void MainListsViewPresentationModel::stopAnalyticsDurationEvent() { endAnalyticsDuration(); }

@@ -6,24 +6,12 @@
 #include "support/TestHttpServer.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-QByteArray pngOf(const QColor &colour)
-{
-    QImage image(QSize(5, 3), QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 std::unique_ptr<QuizletTermSet> makeSet(qint32 id, const QStringList &pictures)
 {
     auto header = std::make_shared<QuizletSetData>();

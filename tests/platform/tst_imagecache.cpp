@@ -8,17 +8,6 @@
 #include <QtTest>
 
 namespace {
-QByteArray pngOf(const QColor &colour, const QSize &size = QSize(6, 4))
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // A large picture that is small on the wire: one bit a pixel, all alike.
 QByteArray hugePng(const QSize &size)
 {

@@ -5,6 +5,7 @@
 #include "platform/LocalStore.h"
 #include "platform/QueuedImageCache.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFont>
@@ -28,6 +29,17 @@ TemporaryProfile::~TemporaryProfile()
 }
 
 QString TemporaryProfile::databasePath() const { return m_dir.filePath(QStringLiteral("stores.sqlite")); }
+
+QByteArray pngOf(const QColor &colour, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 QString sourceDir()
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QColor>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -30,6 +33,8 @@ QString keepPicture(const QImage &picture, const QString &name);
 // Writes a term picture of this size (blue, its top-left quarter gold) into
 // the app's storage and returns its address there.
 QString writeStoredPicture(const QString &name, QSize size);
+// The bytes of a PNG picture of one colour, for a test server to answer with.
+QByteArray pngOf(const QColor &colour, const QSize &size = QSize(6, 4));
 
 // Adds a QSize column "size" with a row for each window size players use:
 // 1280 × 800, 1024 × 768 and 800 × 500.
