@@ -463,13 +463,9 @@ private Q_SLOTS:
                     dark += qGray(picture.pixel(x, y)) < 70 ? 1 : 0;
             return dark;
         };
-        const int own = ink(snapIn(skin, SkinState::UP));
-        QWidget probe;
-        probe.setStyleSheet(gameStyleSheet());
-        SkinnedButton *b = skins().at(skin)();
-        b->setParent(&probe);
-        b->ensurePolished();
-        const int roomy = ink(snapIn(skin, SkinState::UP, false, b->sizeHint() + QSize(60, 0)));
+        const QImage atItsSize = snapIn(skin, SkinState::UP);
+        const int own = ink(atItsSize);
+        const int roomy = ink(snapIn(skin, SkinState::UP, false, atItsSize.size() + QSize(60, 0)));
         QVERIFY2(own >= roomy * 0.97, qPrintable(QStringLiteral("%1 against %2").arg(own).arg(roomy)));
     }
 
