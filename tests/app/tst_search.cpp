@@ -320,6 +320,7 @@ private Q_SLOTS:
         search = qobject_cast<QuizletSearchView *>(started.nav().activeView());
         QVERIFY(search);
         QCOMPARE(search->lstWordLists()->sets()->rowCount(), 2);
+        QCOMPARE(search->txtSearch()->text(), QStringLiteral("verbs"));
     }
 
     void thePoweredByLinkUnderlinesUnderThePointer()
