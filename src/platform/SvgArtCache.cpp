@@ -33,6 +33,15 @@ QSize devicePixels(const QSizeF &size, qreal scale)
     return QSize(std::max(1, qCeil(size.width() * scale - 1e-6)), std::max(1, qCeil(size.height() * scale - 1e-6)));
 }
 
+// The logical coordinate nearest to `at` that falls on a device pixel's edge,
+// along an axis that the painter scales by `scale` and moves by `offset`.
+qreal snappedToDevicePixel(qreal at, qreal scale, qreal offset)
+{
+    if (qFuzzyIsNull(scale))
+        return at;
+    return (std::round(at * scale + offset) - offset) / scale;
+}
+
 } // namespace
 
 SvgArtCache &SvgArtCache::instance()
@@ -126,9 +135,15 @@ void SvgArtCache::paintNineSlice(QPainter &painter, const QString &key, const QR
     const qreal sx = drawn.width() / view.width(), sy = drawn.height() / view.height();
     const qreal xs[] = {0, margins.left(), view.width() - margins.right(), view.width()};
     const qreal ys[] = {0, margins.top(), view.height() - margins.bottom(), view.height()};
-    const qreal txs[] = {target.left(), target.left() + margins.left(), target.right() - margins.right(), target.right()};
-    const qreal tys[] = {target.top(), target.top() + margins.top(), target.bottom() - margins.bottom(),
-                         target.bottom()};
+    // The pieces meet on whole device pixels: joined mid-pixel, both edges are
+    // antialiased and the background shows through as a faint line.
+    const QTransform &t = painter.deviceTransform();
+    const auto snapX = [&t](qreal x) { return snappedToDevicePixel(x, t.m11(), t.dx()); };
+    const auto snapY = [&t](qreal y) { return snappedToDevicePixel(y, t.m22(), t.dy()); };
+    const qreal txs[] = {snapX(target.left()), snapX(target.left() + margins.left()),
+                         snapX(target.right() - margins.right()), snapX(target.right())};
+    const qreal tys[] = {snapY(target.top()), snapY(target.top() + margins.top()),
+                         snapY(target.bottom() - margins.bottom()), snapY(target.bottom())};
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int row = 0; row < 3; ++row) {

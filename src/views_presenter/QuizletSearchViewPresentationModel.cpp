@@ -93,6 +93,9 @@ void QuizletSearchViewPresentationModel::stopAnalyticsDurationEvent() { endAnaly
 
 void QuizletSearchViewPresentationModel::uiReady()
 {
+    // The kept results come back under the words that found them.
+    if (QuizletSearchView *screen = view())
+        screen->txtSearch()->setText(m_lastQuery);
     if (!excludedTermSets().isEmpty())
         applyExcludingTermSetsFilter();
     fillResultList();
@@ -111,6 +114,7 @@ void QuizletSearchViewPresentationModel::handleSearchClick()
     screen->groupOnFirstLoad()->hide();
     m_selectedQts.clear();
     const QString text = screen->txtSearch()->text();
+    m_lastQuery = text;
     Analytics::instance().logEvent(Constants::ANALYTICS_QUIZLET_SEARCH_REQUEST_EVENT, {{QStringLiteral("searchString"), text}});
     m_quizletList = m_qsm.getSetsForTerm(text);
     fillResultList();

@@ -62,6 +62,7 @@ private:
     FilterSelector m_excludingFilter{QStringLiteral("quizletID")};
     FilterSelector::Predicate m_listFilter;
     QVariant m_data;
+    QString m_lastQuery;
     bool m_showFailedOnReturn = false;
     ListenerGroup m_busListeners;
     ListenerGroup m_screenListeners;

@@ -320,6 +320,7 @@ private Q_SLOTS:
         search = qobject_cast<QuizletSearchView *>(started.nav().activeView());
         QVERIFY(search);
         QCOMPARE(search->lstWordLists()->sets()->rowCount(), 2);
+        QCOMPARE(search->txtSearch()->text(), QStringLiteral("verbs"));
     }
 
     void thePoweredByLinkUnderlinesUnderThePointer()
@@ -332,6 +333,29 @@ private Q_SLOTS:
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(search->powerdByLink(), &leave);
         QCOMPARE(search->powerdByLink()->property("hovered").toBool(), false);
+    }
+
+    // In a small window the screen's own texts shrink with the rows beside them.
+    void textsFollowTheWindowSize_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("link");
+        QTest::addColumn<int>("title");
+        QTest::newRow("1280x800") << QSize(1280, 800) << 17 << 30;
+        QTest::newRow("800x500") << QSize(800, 500) << 11 << 19;
+    }
+    void textsFollowTheWindowSize()
+    {
+        QFETCH(QSize, window);
+        StartedApp started(true);
+        started.app->show();
+        started.app->resize(window);
+        QuizletSearchView *search = openSearch(started);
+        StartedApp::settle();
+        QFETCH(int, link);
+        QFETCH(int, title);
+        QTRY_COMPARE(search->powerdByLink()->font().pixelSize(), link);
+        QCOMPARE(search->grpFailedTitle()->font().pixelSize(), title);
     }
 
 private:

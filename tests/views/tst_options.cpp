@@ -335,6 +335,27 @@ private Q_SLOTS:
         }
     }
 
+    // Under the pointer the chosen item keeps its gold band, so its dark text
+    // stays readable.
+    void chosenItemStaysGoldUnderThePointer()
+    {
+        StartedApp started(true);
+        OptionsView_TQ *options = openOptions(started);
+        started.app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(started.app.get()));
+        StartedApp::settle();
+        SpinnerList *list = options->tileTextGameModesList();
+        const QRect chosen = list->visualRect(list->currentIndex());
+        const QPoint spot(chosen.left() + 6, chosen.center().y());
+        QTest::mouseMove(list->viewport(), spot);
+        QMouseEvent move(QEvent::MouseMove, spot, list->viewport()->mapToGlobal(spot), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &move);
+        StartedApp::settle();
+        const QColor band = list->viewport()->grab().toImage().pixelColor(spot);
+        QVERIFY2(band.red() > 150 && band.blue() < 120, qPrintable(band.name()));
+    }
+
 private:
     std::unique_ptr<TemporaryProfile> m_profile;
 };

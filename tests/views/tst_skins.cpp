@@ -411,6 +411,64 @@ private Q_SLOTS:
         QCOMPARE(white.pixelColor(100, 70), QColor(Qt::white));
     }
 
+    // In a window that is not the authored size, the sliced art meets at whole
+    // device pixels: no faint line runs where its pieces join.
+    void slicedArtShowsNoSeamsWhenScaled_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("1024x768") << 0.8;
+        QTest::newRow("800x500") << 0.625;
+        QTest::newRow("authored") << 1.0;
+    }
+    void slicedArtShowsNoSeamsWhenScaled()
+    {
+        QFETCH(qreal, scale);
+        const QSizeF logical(203.3, 64);
+        QImage picture((logical * scale).toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(QColor(0x10, 0x20, 0x3f));
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(0.4, 0.3);
+        painter.scale(scale, scale);
+        SvgArtCache::instance().paintNineSlice(painter, SearchQuizletButtonSkin::UP_PICTURE, QRectF(QPointF(), logical),
+                                               PictureButtonSkin::PICTURE_SLICE);
+        painter.end();
+        const int y = qRound(logical.height() / 2 * scale);
+        const QColor middle = picture.pixelColor(picture.width() / 2, y);
+        for (int x = qCeil(8 * scale); x < qFloor((logical.width() - 8) * scale); ++x)
+            QVERIFY2(near(picture.pixelColor(x, y), middle, 2), qPrintable(QStringLiteral("seam at x %1").arg(x)));
+    }
+
+    // A button at its own size shows its whole label in every window: as much
+    // dark ink as in a button with room to spare, never an ellipsis instead.
+    void labelShowsWholeAtItsOwnSize_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<qreal>("scale");
+        for (const char *skin : {"SearchQuizletButtonSkin", "ChromeButtonSkin"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 1280x800").arg(skin))) << skin << 1.0;
+            QTest::newRow(qPrintable(QStringLiteral("%1 1024x768").arg(skin))) << skin << 0.8;
+            QTest::newRow(qPrintable(QStringLiteral("%1 800x500").arg(skin))) << skin << 0.625;
+        }
+    }
+    void labelShowsWholeAtItsOwnSize()
+    {
+        QFETCH(QString, skin);
+        QFETCH(qreal, scale);
+        UiScale::instance().setFactor(scale);
+        const auto ink = [](const QImage &picture) {
+            int dark = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    dark += qGray(picture.pixel(x, y)) < 70 ? 1 : 0;
+            return dark;
+        };
+        const QImage atItsSize = snapIn(skin, SkinState::UP);
+        const int own = ink(atItsSize);
+        const int roomy = ink(snapIn(skin, SkinState::UP, false, atItsSize.size() + QSize(60, 0)));
+        QVERIFY2(own >= roomy * 0.97, qPrintable(QStringLiteral("%1 against %2").arg(own).arg(roomy)));
+    }
+
     void backButtonIsAlwaysDarkBlue()
     {
         std::unique_ptr<SkinnedButton> b(skins().at("VekBackButtonSkin")());

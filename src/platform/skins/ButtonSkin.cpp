@@ -31,10 +31,20 @@ void ButtonSkin::drawLabel(QPainter &painter, const QRectF &box, const QString &
     if (wrap) {
         painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text);
     } else {
-        const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
-        painter.drawText(box, Qt::AlignCenter, shown);
+        painter.drawText(box, Qt::AlignCenter, oneLineLabel(text, font, box.width()));
     }
     painter.restore();
+}
+
+QString ButtonSkin::oneLineLabel(const QString &text, const QFont &font, qreal width)
+{
+    // Boxes are worked out from the label's own measure, so a label that
+    // fits may miss its box by a hair of rounding.
+    constexpr qreal ROUNDING = 0.01;
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(text) <= width + ROUNDING)
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, width);
 }
 
 QSizeF ButtonSkin::labelSize(const QString &text, const QFont &font)

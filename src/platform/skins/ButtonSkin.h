@@ -42,6 +42,11 @@ public:
     // skins that give their host an effect of its own.
     virtual void attach(SkinnedButton &host) { Q_UNUSED(host); }
 
+    // The label as one line of `width` shows it: whole when it fits, to
+    // within the rounding of the box it was measured for, else cut short
+    // with an ellipsis.
+    static QString oneLineLabel(const QString &text, const QFont &font, qreal width);
+
 protected:
     ButtonSkin() = default;
     virtual void commitState() {}

@@ -4,6 +4,7 @@
 #include "views/components/toggle_switch/ToggleSwitchSkinWithoutLabels.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -154,6 +155,22 @@ private Q_SLOTS:
         s.pressThumb();
         s.dragTo(start);
         QVERIFY(!s.toggle->isSelected());
+    }
+
+    // A tap is no keyboard move: the focus ring stays off the thumb.
+    void aTapLeavesKeyboardFocusWhereItWas()
+    {
+        SwitchStage s;
+        auto *typing = new QLineEdit(&s.stage);
+        typing->show();
+        QApplication::setActiveWindow(&s.stage);
+        QVERIFY(QTest::qWaitForWindowActive(&s.stage));
+        typing->setFocus();
+        const QPoint start = s.thumbCentre();
+        s.pressThumb();
+        s.dragTo(start);
+        QVERIFY(s.toggle->isSelected());
+        QVERIFY(typing->hasFocus());
     }
 
     void settingTheStateSlidesTheThumb()

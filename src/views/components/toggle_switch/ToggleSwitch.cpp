@@ -12,6 +12,8 @@ ToggleSwitch::ToggleSwitch(QWidget *parent)
     : QCheckBox(parent), m_skin(std::make_unique<ToggleSwitchSkinWithoutLabels>(*this))
 {
     setAttribute(Qt::WA_Hover);
+    // Like the skinned buttons: the focus ring follows the keyboard, not taps.
+    setFocusPolicy(Qt::TabFocus);
     // A keyboard toggle is a gesture as well.
     connect(this, &QAbstractButton::clicked, this, &ToggleSwitch::change);
 }
