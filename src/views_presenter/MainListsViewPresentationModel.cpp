@@ -83,6 +83,7 @@ void MainListsViewPresentationModel::setupEventBindings()
     EventDispatcher &bar = screen->navBar()->events();
     m_listeners.listen(bar, ButtonNavBar::PLAY_CLICKED, [this](Event &) { handlePlayClick(); });
     m_listeners.listen(bar, ButtonNavBar::SETTINGS_CLICKED, [this](Event &e) { handleSettingsButtonClick(e); });
+    listenForStoreBadges(m_listeners, bar);
     m_listeners.listen(bar, ButtonNavBar::SEARCH_CLICKED, [this](Event &) {
         dispatch(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::QuizletSearchViewName));
     });

@@ -155,14 +155,3 @@ QUrl OptionsViewPresentationModel::feedbackMailUrl()
 
 void OptionsViewPresentationModel::handleSendFeedBackButtonClick() { VekAppMobile::openUrl(feedbackMailUrl()); }
 
-void OptionsViewPresentationModel::handleRateOnAppStoreButtonClick()
-{
-    if (VekAppMobile *app = VekAppMobile::instance())
-        app->navigateToRateApp();
-}
-
-void OptionsViewPresentationModel::handleGooglePlayAppLinkButtonClick()
-{
-    if (VekAppMobile *app = VekAppMobile::instance())
-        app->navigateToGooglePlayAppLink();
-}

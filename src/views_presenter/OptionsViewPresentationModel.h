@@ -33,8 +33,6 @@ public:
     void handlegiveHintAtLowerRatingsChange();
     void handleBack(Event &event);
     void handleSendFeedBackButtonClick();
-    void handleRateOnAppStoreButtonClick();
-    void handleGooglePlayAppLinkButtonClick();
 
 private:
     void save();

@@ -1,5 +1,6 @@
 #include "views_presenter/PresentationModelBase.h"
 
+#include "app/VekAppMobile.h"
 #include "controller/GameController.h"
 #include "controller/ProfileDataManager.h"
 #include "events/ChangeViewEvent.h"
@@ -10,6 +11,7 @@
 #include "platform/Injector.h"
 #include "platform/View.h"
 #include "platform/ViewNavigator.h"
+#include "views/components/ButtonNavBar.h"
 
 PresentationModelBase::PresentationModelBase(QObject *parent) : QObject(parent) {}
 
@@ -84,6 +86,24 @@ void PresentationModelBase::handleSettingsButtonClick(Event &)
     dispatch(change);
 }
 
+void PresentationModelBase::handleRateOnAppStoreButtonClick()
+{
+    if (VekAppMobile *app = VekAppMobile::instance())
+        app->navigateToRateApp();
+}
+
+void PresentationModelBase::handleGooglePlayAppLinkButtonClick()
+{
+    if (VekAppMobile *app = VekAppMobile::instance())
+        app->navigateToGooglePlayAppLink();
+}
+
+void PresentationModelBase::listenForStoreBadges(ListenerGroup &listeners, EventDispatcher &navBar)
+{
+    listeners.listen(navBar, ButtonNavBar::APPSTORE_LINK_CLICKED, [](Event &) { handleRateOnAppStoreButtonClick(); });
+    listeners.listen(navBar, ButtonNavBar::GPLAY_LINK_CLICKED, [](Event &) { handleGooglePlayAppLinkButtonClick(); });
+}
+
 void PresentationModelBase::backKeyHandling(Event &event)
 {
     if (event.type() == View::BACK_KEY_PRESSED)
@@ -105,12 +125,3 @@ void PresentationModelBase::endAnalyticsDuration()
         Analytics::instance().endTimedEvent(std::exchange(m_timedEvent, QString()));
 }
 
-void PresentationModelBase::listenForBackKeyGoingHome()
-{
-    if (!m_viewObject)
-        return;
-    m_backKey = ScopedListener(m_viewObject->events(), View::BACK_KEY_PRESSED, [this](Event &e) {
-        backKeyHandling(e);
-        dispatch(PopViewEvent(0, true));
-    });
-}

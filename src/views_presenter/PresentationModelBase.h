@@ -51,6 +51,11 @@ public:
     virtual void removeEventBindings() {}
 
     void handleSettingsButtonClick(Event &event);
+    // The stores' pages, opened through the application object.
+    static void handleRateOnAppStoreButtonClick();
+    static void handleGooglePlayAppLinkButtonClick();
+    // A navigation bar's two store badges open the stores' pages.
+    static void listenForStoreBadges(ListenerGroup &listeners, EventDispatcher &navBar);
     // Cancels the back-key event that the navigator sends to the active view;
     // any other event passes untouched.
     static void backKeyHandling(Event &event);
@@ -71,10 +76,6 @@ protected:
     EventDispatcher *eventDispatcher() const { return m_bus; }
     ViewNavigator *navigator() const { return m_navigator; }
 
-    // The back key on the screen as the lists button: back to the home screen.
-    void listenForBackKeyGoingHome();
-    void stopListeningForBackKey() { m_backKey.reset(); }
-
     // The view event of a screen and its timed " - opened" event.
     void beginAnalyticsDuration(const QString &viewEvent);
     void endAnalyticsDuration();
@@ -88,7 +89,6 @@ private:
     bool m_stateListenerAdded = false;
     bool m_active = false;
     QString m_timedEvent;
-    ScopedListener m_backKey;
 };
 
 Q_DECLARE_METATYPE(PresentationModelBase *)

@@ -67,6 +67,7 @@ void QuizletSearchViewPresentationModel::setupEventBindings()
     m_screenListeners.listen(bar, ButtonNavBar::SAVE_CLICKED, [this](Event &) { handleSaveButtonClick(); });
     m_screenListeners.listen(bar, ButtonNavBar::LISTS_CLICKED, [this](Event &e) { handleListsButtonClick(e); });
     m_screenListeners.listen(bar, ButtonNavBar::SETTINGS_CLICKED, [this](Event &e) { handleSettingsButtonClick(e); });
+    listenForStoreBadges(m_screenListeners, bar);
     m_screenListeners.listen(m_qsm, QuizletSearchManager::SEARCH_RETURNED, [this](Event &) { handleSearchReturned(); });
     m_screenListeners.listen(m_qsm, QuizletSearchManager::SEARCH_ERROR, [this](Event &) { showState(QStringLiteral("Failed")); });
     m_screenListeners.listen(m_qsm, QuizletSearchManager::SEARCH_NORESULT,

@@ -93,10 +93,7 @@ void ReviewViewPresentationModel::setupEventBindings()
         m_listeners.listen(bar, ButtonNavBar::PLAY_CLICKED, [this](Event &) { handlePlayAgain(); });
         m_listeners.listen(bar, ButtonNavBar::LISTS_CLICKED, [this](Event &e) { handleGoToLists(e); });
         m_listeners.listen(bar, ButtonNavBar::SETTINGS_CLICKED, [this](Event &e) { handleSettingsButtonClick(e); });
-        m_listeners.listen(bar, ButtonNavBar::APPSTORE_LINK_CLICKED,
-                           [this](Event &) { handleRateOnAppStoreButtonClick(); });
-        m_listeners.listen(bar, ButtonNavBar::GPLAY_LINK_CLICKED,
-                           [this](Event &) { handleGooglePlayAppLinkButtonClick(); });
+        listenForStoreBadges(m_listeners, bar);
         rowRequests().setupEventBindings({screen, screen->lstWords(), screen->termEntryImageZoommedUp(),
                                           screen->termEntryImageBackground(), screen->navBar(),
                                           screen->fadeOutEffect()});
@@ -142,14 +139,3 @@ void ReviewViewPresentationModel::handleScoreChanged()
     shown->setSummary(counted->red(), counted->orange(), counted->yellow(), counted->green());
 }
 
-void ReviewViewPresentationModel::handleRateOnAppStoreButtonClick()
-{
-    if (VekAppMobile *app = VekAppMobile::instance())
-        app->navigateToRateApp();
-}
-
-void ReviewViewPresentationModel::handleGooglePlayAppLinkButtonClick()
-{
-    if (VekAppMobile *app = VekAppMobile::instance())
-        app->navigateToGooglePlayAppLink();
-}

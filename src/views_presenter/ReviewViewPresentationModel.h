@@ -35,8 +35,6 @@ public:
     // The lists button, or the back key, whose own handling it cancels.
     void handleGoToLists(Event &event);
     void handleScoreChanged();
-    void handleRateOnAppStoreButtonClick();
-    void handleGooglePlayAppLinkButtonClick();
     bool isGameStartPending() const { return m_gameStartPending; }
     const RoundResultPtr &result() const { return m_result; }
     // Speech and picture zoom of the found terms' rows.

@@ -22,6 +22,7 @@
 #include "support/StartedApp.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSupport.h"
+#include "support/UrlRecorder.h"
 #include "views/MainListsView.h"
 #include "views/components/ButtonNavBar.h"
 #include "views/components/HighScoreGroup.h"
@@ -285,6 +286,19 @@ private Q_SLOTS:
         QCOMPARE(sounds.at(0).at(0).toString(), QStringLiteral("sounds/clink"));
         StartedApp::settle();
         QCOMPARE(home.activeClass(), QStringLiteral("TermSetDetailsView"));
+    }
+
+    // The bar's badges are there on every screen; here too they open the stores.
+    void theStoreBadgesOpenTheStores()
+    {
+        Home home;
+        UrlRecorder recorder;
+        ButtonNavBar *bar = home.screen()->navBar();
+        QTest::mousePress(bar->appStoreBadge(), Qt::LeftButton);
+        QTest::mousePress(bar->googlePlayBadge(), Qt::LeftButton);
+        QCOMPARE(recorder.opened.size(), 2);
+        QCOMPARE(QUrl(recorder.opened.at(0)).scheme(), QStringLiteral("itms-apps"));
+        QCOMPARE(QUrl(recorder.opened.at(1)).scheme(), QStringLiteral("market"));
     }
 
     void theHelpOpensByItselfOnce_data()
