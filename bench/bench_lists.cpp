@@ -2,6 +2,7 @@
 // painted the first time, then one scroll step)
 // and the home screen's 100
 // saved sets, beside a plain QListWidget of the same texts.
+#include "app/Vek_TQ.h"
 #include "model/QuizletSetData.h"
 #include "model/QuizletTermSet.h"
 #include "model/ScoreSet.h"
@@ -13,7 +14,6 @@
 #include "views/components/itemrenderers/TermSetListView.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QListWidget>
 #include <QScrollBar>
@@ -55,9 +55,7 @@ struct Window {
     QWidget window;
     explicit Window(QWidget *screen)
     {
-        QFile style(QStringLiteral(":/resources/style/tallow.qss"));
-        if (style.open(QIODevice::ReadOnly))
-            window.setStyleSheet(QString::fromUtf8(style.readAll()));
+        window.setStyleSheet(Vek_TQ::gameStyleSheet());
         screen->setParent(&window);
         screen->resize(1280, 800);
         screen->show();
