@@ -14,6 +14,7 @@
 #include "views/components/FadingGroup.h"
 #include "views/components/HeartStack.h"
 #include "views/components/LuckyPointsLabel.h"
+#include "views/components/ScaledTextLabel.h"
 #include "views/components/StageCompleteOverlayMixed.h"
 #include "views/components/StarStrip.h"
 #include "views/components/StartStripLandscape.h"
@@ -38,10 +39,15 @@ namespace {
 // Share of the width that the top and bottom rows of the hexagon leave free
 // in each corner at any size: the heads-up display lives there.
 constexpr qreal CORNER_SHARE = 0.2;
-constexpr int MARGIN = 8;
-constexpr int GAP = 6;
-constexpr int HUD_LINE = 56;
-constexpr int SMALLER_HINT_FONTS_BELOW = 120;
+// The heads-up display's metrics in authored pixels, drawn at the window's
+// scale, so that a smaller window shows the same display only smaller.
+constexpr qreal MARGIN = 8;
+constexpr qreal GAP = 6;
+constexpr qreal HUD_LINE = 50;
+constexpr int MIN_HUD_LINE = 16;
+constexpr qreal LEVEL_PADDING = 12;
+constexpr qreal HINT_PADDING = 8;
+constexpr qreal SMALLER_HINT_FONTS_BELOW = 120;
 
 // The removal effects of stars and hearts: a fade and a scale-down with the
 // back ease, which swells a picture before it collapses.
@@ -125,7 +131,11 @@ GameView::~GameView()
 
 void GameView::buildHud()
 {
-    m_hudLevel = label(this, QStringLiteral("hudLevel"));
+    // The level's text follows the window's scale like the art around it.
+    m_hudLevel = new ScaledTextLabel(this, 0);
+    m_hudLevel->setObjectName(QStringLiteral("hudLevel"));
+    m_hudLevel->setAttribute(Qt::WA_StyledBackground);
+    m_hudLevel->setAlignment(Qt::AlignCenter);
     m_scoreDisplay = new BoardScore(this);
     m_scoreDisplay->setObjectName(QStringLiteral("scoreDisplay"));
     m_grpStarsLandscape = new StartStripLandscape(this);
@@ -534,49 +544,56 @@ void GameView::layoutControls()
     // below them are free.
     const qreal cell = coins.width() / (4 + (1 - 2 * ZaviruDorIroz3O::MAX_COIN_VARIANCE_PERC));
     const qreal pitch = cell * ZaviruDorIroz3O::LANDSCAPE_HEIGHT_TO_WIDTH_RATIO * ZaviruDorIroz3O::COIN_SPACING_MULTIPLIER;
-    const int cornerWidth = std::max(int(coins.left() + cell) - GAP, int(width() * CORNER_SHARE));
-    const int cornerHeight = int(coins.top() + pitch) - MARGIN;
-    const int line = std::clamp((cornerHeight - MARGIN - GAP) / 2, 16, HUD_LINE);
+    const qreal f = UiScale::instance().factor();
+    const int margin = qRound(MARGIN * f);
+    const int gap = qRound(GAP * f);
+    const int cornerWidth = std::max(int(coins.left() + cell) - gap, int(width() * CORNER_SHARE));
+    // Two lines of the display at the window's scale, fewer pixels only where
+    // the corner above the second row of coins is lower than that.
+    const qreal cornerLine = (coins.top() + pitch - (2 * MARGIN + GAP) * f) / 2 / f;
+    const qreal authoredLine = std::min(cornerLine, HUD_LINE);
+    const int line = std::max(qRound(authoredLine * f), MIN_HUD_LINE);
 
     // Top left: the score and the terms left; the level and the hearts below.
     const int scoreWidth = line * BoardScore::AUTHORED_SIZE.width() / BoardScore::AUTHORED_SIZE.height();
-    m_scoreDisplay->setGeometry(MARGIN, MARGIN, scoreWidth, line);
+    m_scoreDisplay->setGeometry(margin, margin, scoreWidth, line);
     m_grpStarsLandscape->setGeometry(
-        MARGIN + scoreWidth + GAP, MARGIN,
+        margin + scoreWidth + gap, margin,
         line * StartStripLandscape::AUTHORED_SIZE.width() / StartStripLandscape::AUTHORED_SIZE.height(), line);
-    const int secondLine = MARGIN + line + GAP;
-    m_hudLevel->adjustSize();
-    m_hudLevel->setGeometry(MARGIN, secondLine, m_hudLevel->sizeHint().width(), line);
-    m_grpHearts->setHeartSize(line * 4 / 5);
-    m_grpHearts->setGeometry(QRect(QPoint(m_hudLevel->geometry().right() + 1 + GAP, secondLine),
+    const int secondLine = margin + line + gap;
+    const int levelPadding = qRound(LEVEL_PADDING * f);
+    m_hudLevel->setGeometry(margin, secondLine, m_hudLevel->sizeHint().width() + 2 * levelPadding, line);
+    // The stack draws its authored heart size at the window's scale itself.
+    m_grpHearts->setHeartSize(qRound(authoredLine * 4 / 5));
+    m_grpHearts->setGeometry(QRect(QPoint(m_hudLevel->geometry().right() + 1 + gap, secondLine),
                                    m_grpHearts->sizeForCount(std::max(m_mostLives, 1))));
 
     // Top right: mute, help and lists; the star strip below.
-    int x = width() - MARGIN;
+    int x = width() - margin;
     for (QWidget *button : {static_cast<QWidget *>(m_btnLists), static_cast<QWidget *>(m_btnHelp),
                             static_cast<QWidget *>(m_chkMute)}) {
         x -= line;
-        button->setGeometry(x, MARGIN, line, line);
-        x -= GAP;
+        button->setGeometry(x, margin, line, line);
+        x -= gap;
     }
-    const int starsWidth = std::min(cornerWidth - MARGIN, width() - MARGIN - x);
-    m_grpStars->setGeometry(width() - MARGIN - std::max(starsWidth, 3 * line), secondLine,
+    const int starsWidth = std::min(cornerWidth - margin, width() - margin - x);
+    m_grpStars->setGeometry(width() - margin - std::max(starsWidth, 3 * line), secondLine,
                             std::max(starsWidth, 3 * line), line * 3 / 4);
 
     // Bottom right, beside the last row: the deselect button.
     const int deselect = std::min(line * 5 / 4, int(pitch));
-    m_deselect->setGeometry(width() - MARGIN - deselect, int(coins.bottom()) - deselect, deselect, deselect);
+    m_deselect->setGeometry(width() - margin - deselect, int(coins.bottom()) - deselect, deselect, deselect);
 
     // The hint box under the coins, across the screen.
-    const int hintTop = int(coins.bottom()) + GAP;
-    m_grpHint->setGeometry(MARGIN, hintTop, width() - 2 * MARGIN, std::max(height() - MARGIN - hintTop, 0));
+    const int hintTop = int(coins.bottom()) + gap;
+    m_grpHint->setGeometry(margin, hintTop, width() - 2 * margin, std::max(height() - margin - hintTop, 0));
     layoutHintBox();
 
     m_grpLevel->adjustSize();
     m_grpLevel->move(coins.center().toPoint() - QPoint(m_grpLevel->width() / 2, m_grpLevel->height() / 2));
     // The overlay keeps its authored size where the coins leave room for it.
     const int side = std::min({StageCompleteOverlayMixed::AUTHORED_SIZE.width(), int(coins.width() * 0.9),
-                               int(coins.height() * 0.95), height() - 2 * MARGIN});
+                               int(coins.height() * 0.95), height() - 2 * margin});
     m_overlayBonus->setGeometry(QRect(coins.center().toPoint() - QPoint(side / 2, side / 2), QSize(side, side)));
     for (LuckyPointsLabel *label : m_luckyPointsLabels)
         label->resize(int(cell * 0.8), int(cell * 0.4));
@@ -586,10 +603,11 @@ void GameView::layoutHintBox()
 {
     const QRect box(QPoint(0, 0), m_grpHint->size());
     m_fillHint->setGeometry(box);
-    const int pad = std::clamp(box.height() / 24, 4, 12);
+    const qreal f = UiScale::instance().factor();
+    const int pad = qRound(HINT_PADDING * f);
     QRect inner = box.adjusted(pad, pad, -pad, -pad);
     if (m_barTimer->isVisibleTo(this)) {
-        const int bar = std::clamp(inner.height() / 9, 8, TimerBar::AUTHORED_SIZE.height());
+        const int bar = std::min(qRound(TimerBar::AUTHORED_SIZE.height() * f), std::max(inner.height() / 9, 1));
         m_barTimer->setGeometry(inner.left(), inner.top(), inner.width(), bar);
         inner.setTop(inner.top() + bar + pad);
     }
@@ -598,11 +616,11 @@ void GameView::layoutHintBox()
     const int imageWidth = std::min(IMAGE_MAX_WIDTH, imageHeight * 4 / 3);
     m_termEntryImageGroup->setGeometry(inner.left(), inner.center().y() - imageHeight / 2, imageWidth, imageHeight);
     if (m_termSetImageAvailable)
-        inner.setLeft(inner.left() + imageWidth + IMAGE_PADDING_LEFT);
+        inner.setLeft(inner.left() + imageWidth + qRound(IMAGE_PADDING_LEFT * f));
     const int definitionHeight = inner.height() * 3 / 4;
     // A short box takes the smaller of the label's two size tables.
-    m_lblHintText->setUseSmallerFonts(definitionHeight < SMALLER_HINT_FONTS_BELOW);
-    m_lblHintText->setDisplayScale(UiScale::instance().factor());
+    m_lblHintText->setUseSmallerFonts(definitionHeight < qFloor(SMALLER_HINT_FONTS_BELOW * f));
+    m_lblHintText->setDisplayScale(f);
     m_lblHintText->setGeometry(inner.left(), inner.top(), inner.width(), definitionHeight);
     m_lblWordHint->setGeometry(inner.left(), inner.top() + definitionHeight, inner.width(),
                                inner.height() - definitionHeight);

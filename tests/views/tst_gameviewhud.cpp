@@ -5,6 +5,7 @@
 #include "views/components/BoardScore.h"
 #include "views/components/DeselectButton.h"
 #include "views/components/HeartStack.h"
+#include "views/components/ScaledTextLabel.h"
 #include "views/components/StageCompleteOverlayMixed.h"
 #include "views/components/StarStrip.h"
 #include "views/components/StartStripLandscape.h"
@@ -41,11 +42,7 @@ private slots:
         screen->setTargetScore(-1);
         screen->setLives(3);
         screen->setTimeLeft(20, 40);
-        screen->setStars(9, 9);
-        screen->setHint(QStringLiteral("To dress yourself in a piece of clothing."), true);
-        QCoreApplication::processEvents();
-        screen->grpStars()->validateNow();
-        screen->grpHearts()->validateNow();
+        showTermsAndHint(screen);
 
         const QList<QWidget *> row = {screen->levelLabel(),        screen->scoreDisplay(), screen->grpStarsLandscape(),
                                       screen->grpHearts(),         screen->grpStars(),     screen->deselectButton(),
@@ -73,6 +70,36 @@ private slots:
         QCOMPARE(score.width(), score.height() * BoardScore::AUTHORED_SIZE.width() / BoardScore::AUTHORED_SIZE.height());
         QVERIFY(screen->barTimer()->height() <= TimerBar::AUTHORED_SIZE.height());
         host.keep(QStringLiteral("game-hud-%1x%2").arg(size.width()).arg(size.height()));
+    }
+
+    // A smaller window shows the same display, only the window's factor
+    // smaller: texts inside the art and the hearts are not scaled twice.
+    void theDisplayKeepsItsProportions_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("timed");
+        QTest::addColumn<int>("score");
+        for (const QSize size : {QSize(1024, 768), QSize(800, 500)})
+            for (const bool timed : {false, true})
+                for (const int score : {6, 12345})
+                    QTest::addRow("%dx%d %s %d", size.width(), size.height(), timed ? "timed" : "train", score)
+                        << size << timed << score;
+    }
+    void theDisplayKeepsItsProportions()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, timed);
+        QFETCH(int, score);
+        const HudFigures reference = hudFigures(UiScale::REFERENCE_WINDOW, timed, score);
+        const HudFigures scaled = hudFigures(size, timed, score);
+        const qreal f = UiScale::factorFor(size);
+        QStringList off;
+        for (auto it = reference.cbegin(); it != reference.cend(); ++it) {
+            const qreal expected = it.value() * f;
+            if (qAbs(scaled.value(it.key()) - expected) > 1)
+                off << QStringLiteral("%1: %2, not %3").arg(it.key()).arg(scaled.value(it.key())).arg(expected);
+        }
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
     }
 
     void theTimerWarnsInTheLastSeconds_data()
@@ -150,6 +177,64 @@ private slots:
         QCOMPARE(screen.grpHearts()->findChildren<VectorPicture *>().size(), 0);
         screen.setCurrentState(GameView::MIXED_STATE);
         QVERIFY(!screen.grpHearts()->isVisible());
+    }
+
+private:
+    // Nine terms to find and a definition, with the deferred passes done.
+    static void showTermsAndHint(GameView *screen)
+    {
+        screen->setStars(9, 9);
+        screen->setHint(QStringLiteral("To dress yourself in a piece of clothing."), true);
+        QCoreApplication::processEvents();
+        screen->grpStars()->validateNow();
+        screen->grpHearts()->validateNow();
+        screen->lblHintText()->validateNow();
+    }
+
+    using HudFigures = QMap<QString, qreal>;
+
+    // The sizes of the display's parts in a round of either mode.
+    static HudFigures hudFigures(QSize size, bool timed, int score)
+    {
+        UiScale::instance().setWindowSize(size);
+        HudTestHost host(size);
+        auto *screen = host.fill(new GameView);
+        screen->placeBoard(new QWidget);
+        screen->setCurrentState(timed ? GameView::TIMED_PLUS_LIVES_STATE : GameView::MIXED_STATE);
+        screen->setLevel(12);
+        screen->setScore(score);
+        screen->setTargetScore(timed ? -1 : 500);
+        screen->setLives(timed ? 3 : -1);
+        screen->setTimeLeft(timed ? 20 : -1, 40);
+        showTermsAndHint(screen);
+        const auto text = [](QLabel *label) {
+            const auto *scaled = qobject_cast<ScaledTextLabel *>(label);
+            return qreal(scaled ? scaled->textPixelSize() : QFontInfo(label->font()).pixelSize());
+        };
+        HudFigures figures{
+            {QStringLiteral("score box"), qreal(screen->scoreDisplay()->width())},
+            {QStringLiteral("score text"), text(screen->scoreDisplay()->scoreLabel())},
+            {QStringLiteral("terms-left star"), qreal(screen->grpStarsLandscape()->width())},
+            {QStringLiteral("level label height"), qreal(screen->levelLabel()->height())},
+            {QStringLiteral("level text"), text(screen->levelLabel())},
+            {QStringLiteral("star strip"), qreal(screen->grpStars()->height())},
+            {QStringLiteral("star"), qreal(screen->grpStars()->stars().constFirst()->frame().width())},
+            {QStringLiteral("lists button"), qreal(screen->listsButton()->width())},
+            {QStringLiteral("deselect button"), qreal(screen->deselectButton()->width())},
+            {QStringLiteral("hint box margin"), qreal(screen->grpHint()->x())},
+        };
+        if (timed) {
+            figures.insert(QStringLiteral("heart"), screen->grpHearts()->hearts().constFirst()->frame().width());
+            figures.insert(QStringLiteral("timer bar"), screen->barTimer()->height());
+        } else {
+            figures.insert(QStringLiteral("target text"), text(screen->scoreDisplay()->targetScoreLabel()));
+        }
+        host.keep(QStringLiteral("game-hud-%1-%2-%3x%4")
+                      .arg(timed ? "timed" : "train")
+                      .arg(score)
+                      .arg(size.width())
+                      .arg(size.height()));
+        return figures;
     }
 };
 
