@@ -23,6 +23,8 @@ ScoreStarsGroup::ScoreStarsGroup(QWidget *parent)
         star->setScore(rating);
         auto *count = new ScaledTextLabel(this, 0);
         count->setText(QStringLiteral("0"));
+        // Room for three digits, so the stars stay put as the counts grow.
+        count->setReservedText(QStringLiteral("000"));
         count->setObjectName(QLatin1String(names[rating]));
         count->setProperty("rating", rating);
         m_stars[rating] = star;
@@ -41,7 +43,6 @@ void ScoreStarsGroup::applyScale()
     layout()->setSpacing(qRound(UiScale::px(6)));
     for (int rating = Scores::RED; rating <= Scores::GREEN; ++rating) {
         m_stars[rating]->setFixedSize(UiScale::size(QSizeF(36, 36)));
-        m_counts[rating]->setMinimumWidth(qRound(UiScale::px(28)));
         m_gaps[rating]->changeSize(qRound(UiScale::px(10)), 0);
     }
     layout()->invalidate();
