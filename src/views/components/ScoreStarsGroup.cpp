@@ -31,8 +31,10 @@ ScoreStarsGroup::ScoreStarsGroup(QWidget *parent)
         m_counts[rating] = count;
         row->addWidget(star);
         row->addWidget(count);
-        m_gaps[rating] = new QSpacerItem(0, 0);
-        row->addSpacerItem(m_gaps[rating]);
+        if (rating < Scores::GREEN) {
+            m_gaps[rating] = new QSpacerItem(0, 0);
+            row->addSpacerItem(m_gaps[rating]);
+        }
     }
     applyScale();
     connect(&UiScale::instance(), &UiScale::factorChanged, this, &ScoreStarsGroup::applyScale);
@@ -41,10 +43,10 @@ ScoreStarsGroup::ScoreStarsGroup(QWidget *parent)
 void ScoreStarsGroup::applyScale()
 {
     layout()->setSpacing(qRound(UiScale::px(6)));
-    for (int rating = Scores::RED; rating <= Scores::GREEN; ++rating) {
-        m_stars[rating]->setFixedSize(UiScale::size(QSizeF(36, 36)));
-        m_gaps[rating]->changeSize(qRound(UiScale::px(10)), 0);
-    }
+    for (QWidget *star : m_stars)
+        star->setFixedSize(UiScale::size(QSizeF(36, 36)));
+    for (QSpacerItem *gap : m_gaps)
+        gap->changeSize(qRound(UiScale::px(16)), 0);
     layout()->invalidate();
 }
 
