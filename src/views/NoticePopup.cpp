@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 NoticePopup::NoticePopup(QWidget *parent)
     : PopUp(parent), m_layout(new QVBoxLayout(panel())), m_message(new QLabel(panel())),
