@@ -11,6 +11,8 @@ PopUp::PopUp(QWidget *parent) : QWidget(parent), m_panel(new QWidget(this))
     palette.setColor(QPalette::Window, QColor(0x1c, 0x2e, 0x52));
     palette.setColor(QPalette::WindowText, QColor(0xf2, 0xe6, 0xc8));
     m_panel->setPalette(palette);
+    // A restyle or a new text changes what the panel needs: it is placed anew.
+    m_panel->installEventFilter(this);
     hide();
 }
 
@@ -56,7 +58,8 @@ QRect PopUp::panelGeometry() const
 
 bool PopUp::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && m_open)
+    if (m_open && ((watched == parentWidget() && event->type() == QEvent::Resize)
+                   || (watched == m_panel && event->type() == QEvent::LayoutRequest)))
         place();
     return QWidget::eventFilter(watched, event);
 }

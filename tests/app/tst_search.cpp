@@ -358,6 +358,25 @@ private Q_SLOTS:
         QCOMPARE(search->grpFailedTitle()->font().pixelSize(), title);
     }
 
+    // The screen is black behind its controls, beside and below the results,
+    // like the review and details screens; a result row keeps its own fill.
+    void theScreenIsBlackBehindItsResults()
+    {
+        routeSearch({901});
+        StartedApp started(true);
+        QuizletSearchView *search = searchFor(started);
+        TermSetListView *list = search->lstWordLists();
+        QTRY_COMPARE(list->sets()->rowCount(), 1);
+        StartedApp::settle();
+        const QImage picture = search->grab().toImage();
+        const QRect place(list->mapTo(search, QPoint(0, 0)), list->size());
+        const QRect row = list->visualRect(list->sets()->index(0)).translated(list->viewport()->mapTo(search, QPoint(0, 0)));
+        const QColor black(Qt::black);
+        QCOMPARE(picture.pixelColor(place.left() / 2, place.center().y()), black);
+        QCOMPARE(picture.pixelColor(place.center().x(), (row.bottom() + place.bottom()) / 2), black);
+        QVERIFY(picture.pixelColor(row.center().x() - row.width() / 4, row.center().y()) != black);
+    }
+
 private:
     void routeSearch(const QList<int> &ids)
     {

@@ -3,6 +3,7 @@
 #include "events/ApplicationEvent.h"
 #include "platform/DeviceProfile.h"
 #include "platform/ResourceBundle.h"
+#include "platform/UiScale.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
 #include "views/QuickstartView_TQ.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QtTest>
 
 namespace {
@@ -227,6 +229,28 @@ private Q_SLOTS:
         }
         QVERIFY(tutorial->exitButton()->isVisible());
         QVERIFY(tutorial->dontShowAgainBox()->isVisible());
+    }
+
+    // The page texts and the page dots shrink with the window like the rest
+    // of the interface, from their sizes at 1280 × 800.
+    void descriptionAndDotsFollowTheWindowScale_data() { addWindowSizeRows(); }
+    void descriptionAndDotsFollowTheWindowScale()
+    {
+        QFETCH(QSize, size);
+        StartedApp started;
+        started.app->resize(size);
+        started.app->show();
+        StartedApp::settle();
+        const qreal f = UiScale::instance().factor();
+        QuickstartView_TQ *tutorial = screen(started);
+        PagedGroupSkin &skin = tutorial->pagedList()->skin();
+        QCOMPARE(skin.indicatorSize(), qRound(48 * f));
+        QCOMPARE(skin.pageIndicator()->size(), QSize(3 * qRound(48 * f), qRound(48 * f)));
+        for (int n = 1; n <= 3; ++n) {
+            QTextCursor text(tutorial->videoItem(n)->videoDescription()->document());
+            text.movePosition(QTextCursor::NextCharacter);
+            QCOMPARE(text.charFormat().fontPointSize(), QuickstartVideoItem_withImages::DESCRIPTION_FONT_SIZE * f);
+        }
     }
 
 private:

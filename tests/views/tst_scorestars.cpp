@@ -7,6 +7,7 @@
 #include "platform/UiScale.h"
 #include "views/MainListsView.h"
 #include "views/components/HighScoreGroup.h"
+#include "views/components/ScaledTextLabel.h"
 #include "views/components/ScoreStar.h"
 #include "views/components/ScoreStarsGroup.h"
 #include "views/components/VectorPicture.h"
@@ -92,6 +93,48 @@ private slots:
         set->substractTotals(other);
         set->setSummary(7, 6, 5, 4);
         QCOMPARE(countsOf(group), QStringList({"7", "6", "5", "4"}));
+    }
+
+    // Each count has room for three digits: the stars keep their places
+    // whether a count reads 0 or 250, and a count's digits end well before
+    // the next star.
+    void eachCountHasRoomForThreeDigits_data() { addWindowSizeRows(); }
+    void eachCountHasRoomForThreeDigits()
+    {
+        QFETCH(QSize, size);
+        UiScale::instance().setWindowSize(size);
+        HudTestHost host;
+        auto *group = new ScoreStarsGroup(&host.window);
+        const auto set = std::make_shared<ScoreSet>();
+        group->setScore(set);
+        group->show();
+        const auto starPlaces = [group] {
+            QList<int> places;
+            for (const ScoreStar *star : group->findChildren<ScoreStar *>())
+                places << star->x();
+            return places;
+        };
+        QList<int> expected;
+        for (int count : {0, 25, 250}) {
+            set->setSummary(count, count, count, count);
+            group->adjustSize();
+            QCoreApplication::processEvents();
+            if (expected.isEmpty())
+                expected = starPlaces();
+            QCOMPARE(starPlaces(), expected);
+            const QList<QLabel *> labels{group->lblRedCount(), group->lblOrangeCount(), group->lblYellowCount(),
+                                         group->lblGreenCount()};
+            for (int i = 0; i + 1 < labels.size(); ++i) {
+                auto *label = static_cast<ScaledTextLabel *>(labels[i]);
+                QFont drawn = label->font();
+                drawn.setPixelSize(label->textPixelSize());
+                const int digitsEnd = label->x() + label->contentsRect().left() +
+                                      QFontMetrics(drawn).horizontalAdvance(label->text());
+                QVERIFY2(expected[i + 1] - digitsEnd >= UiScale::px(16),
+                         qPrintable(QStringLiteral("%1 ends %2 before the next star").arg(label->text()).arg(expected[i + 1] - digitsEnd)));
+            }
+        }
+        host.keep(QStringLiteral("score-stars-250-%1x%2").arg(size.width()).arg(size.height()));
     }
 
     void nullKeepsTheCountsAndStopsFollowing()

@@ -52,14 +52,22 @@ QFont ScaledTextLabel::fittedFont() const
 
 int ScaledTextLabel::textPixelSize() const { return fittedFont().pixelSize(); }
 
+void ScaledTextLabel::setReservedText(const QString &text)
+{
+    m_reservedText = text;
+    updateGeometry();
+}
+
 QSize ScaledTextLabel::sizeHint() const
 {
     if (!followsWindow())
         return QLabel::sizeHint();
     QFont natural = font();
     natural.setPixelSize(naturalPixelSize());
-    const QMargins margins = contentsMargins();
-    return QFontMetrics(natural).size(0, text()).grownBy(margins);
+    const QFontMetrics metrics(natural);
+    QSize needed = metrics.size(0, text());
+    needed.setWidth(std::max(needed.width(), metrics.size(0, m_reservedText).width()));
+    return needed.grownBy(contentsMargins());
 }
 
 QSize ScaledTextLabel::minimumSizeHint() const

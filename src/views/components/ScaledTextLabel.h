@@ -20,6 +20,9 @@ public:
     void setHeightShare(qreal share);
     // The pixel size the text is drawn at for the current size.
     int textPixelSize() const;
+    // A label that follows the window keeps room for this text even while
+    // it shows a narrower one, so a row of changing numbers keeps its places.
+    void setReservedText(const QString &text);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -35,4 +38,5 @@ private:
     void scaleChanged();
 
     qreal m_heightShare;
+    QString m_reservedText;
 };

@@ -23,14 +23,18 @@ ScoreStarsGroup::ScoreStarsGroup(QWidget *parent)
         star->setScore(rating);
         auto *count = new ScaledTextLabel(this, 0);
         count->setText(QStringLiteral("0"));
+        // Room for three digits, so the stars stay put as the counts grow.
+        count->setReservedText(QStringLiteral("000"));
         count->setObjectName(QLatin1String(names[rating]));
         count->setProperty("rating", rating);
         m_stars[rating] = star;
         m_counts[rating] = count;
         row->addWidget(star);
         row->addWidget(count);
-        m_gaps[rating] = new QSpacerItem(0, 0);
-        row->addSpacerItem(m_gaps[rating]);
+        if (rating < Scores::GREEN) {
+            m_gaps[rating] = new QSpacerItem(0, 0);
+            row->addSpacerItem(m_gaps[rating]);
+        }
     }
     applyScale();
     connect(&UiScale::instance(), &UiScale::factorChanged, this, &ScoreStarsGroup::applyScale);
@@ -39,11 +43,10 @@ ScoreStarsGroup::ScoreStarsGroup(QWidget *parent)
 void ScoreStarsGroup::applyScale()
 {
     layout()->setSpacing(qRound(UiScale::px(6)));
-    for (int rating = Scores::RED; rating <= Scores::GREEN; ++rating) {
-        m_stars[rating]->setFixedSize(UiScale::size(QSizeF(36, 36)));
-        m_counts[rating]->setMinimumWidth(qRound(UiScale::px(28)));
-        m_gaps[rating]->changeSize(qRound(UiScale::px(10)), 0);
-    }
+    for (QWidget *star : m_stars)
+        star->setFixedSize(UiScale::size(QSizeF(36, 36)));
+    for (QSpacerItem *gap : m_gaps)
+        gap->changeSize(qRound(UiScale::px(16)), 0);
     layout()->invalidate();
 }
 

@@ -44,6 +44,6 @@ private:
     ScopedListener m_listener;
     QLabel *m_counts[4];
     QWidget *m_stars[4];
-    // The gap after each star and its count.
-    QSpacerItem *m_gaps[4];
+    // The gaps between one star and count and the next.
+    QSpacerItem *m_gaps[3];
 };

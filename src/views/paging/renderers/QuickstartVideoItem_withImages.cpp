@@ -1,5 +1,6 @@
 #include "views/paging/renderers/QuickstartVideoItem_withImages.h"
 
+#include "platform/UiScale.h"
 #include "views/paging/renderers/FittedPicture.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -34,8 +35,8 @@ void fitHeightToText(QTextBrowser *area)
 } // namespace
 
 QuickstartVideoItem_withImages::QuickstartVideoItem_withImages(QWidget *parent)
-    : QWidget(parent), m_backgroundRect(new QWidget(this)), m_picture(new FittedPicture(this)),
-      m_videoDescription(createDescriptionArea(this))
+    : QWidget(parent), m_column(new QVBoxLayout(this)), m_backgroundRect(new QWidget(this)),
+      m_picture(new FittedPicture(this)), m_videoDescription(createDescriptionArea(this))
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_backgroundRect->setObjectName(QStringLiteral("backgroundRect"));
@@ -48,12 +49,30 @@ QuickstartVideoItem_withImages::QuickstartVideoItem_withImages(QWidget *parent)
     shadow->setBlurRadius(64);
     m_picture->setGraphicsEffect(shadow);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(40, 24, 40, 64);
-    column->setSpacing(14);
-    column->addWidget(m_picture, 1);
-    column->addWidget(m_videoDescription);
+    m_column->addWidget(m_picture, 1);
+    m_column->addWidget(m_videoDescription);
     fitHeightToText(m_videoDescription);
+    applyScale();
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, [this] {
+        applyScale();
+        applyDescriptionFont();
+    });
+}
+
+void QuickstartVideoItem_withImages::applyScale()
+{
+    const auto px = [](int authored) { return qRound(UiScale::px(authored)); };
+    // The bottom margin keeps the page dots clear of the description.
+    m_column->setContentsMargins(px(40), px(24), px(40), px(64));
+    m_column->setSpacing(px(14));
+    m_backgroundRect->setGeometry(backgroundGeometry());
+}
+
+QRect QuickstartVideoItem_withImages::backgroundGeometry() const
+{
+    const int side = qRound(UiScale::px(16));
+    const int end = qRound(UiScale::px(4));
+    return rect().adjusted(side, end, -side, -end);
 }
 
 void QuickstartVideoItem_withImages::setVideoSource(const QString &source)
@@ -100,7 +119,7 @@ qreal QuickstartVideoItem_withImages::descriptionPointSize() const
     // Japanese glyphs read well a little smaller than Latin ones.
     const qreal language = m_japanese ? 0.92 : 1.0;
     const qreal size = m_verySmallFont ? 0.75 : m_smallFont ? 0.85 : 1.0;
-    return DESCRIPTION_FONT_SIZE * language * size;
+    return DESCRIPTION_FONT_SIZE * language * size * UiScale::instance().factor();
 }
 
 void QuickstartVideoItem_withImages::applyDescriptionFont()
@@ -118,5 +137,5 @@ void QuickstartVideoItem_withImages::applyDescriptionFont()
 void QuickstartVideoItem_withImages::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_backgroundRect->setGeometry(rect().adjusted(16, 4, -16, -4));
+    m_backgroundRect->setGeometry(backgroundGeometry());
 }

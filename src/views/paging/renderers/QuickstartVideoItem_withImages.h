@@ -5,6 +5,7 @@
 class FittedPicture;
 class QTextBrowser;
 class QTextDocument;
+class QVBoxLayout;
 
 // A picture page of the tutorial: a screenshot with a short rich-text
 // description under it, on a light panel.
@@ -19,7 +20,8 @@ class QuickstartVideoItem_withImages : public QWidget
     Q_PROPERTY(bool useVerySmallFontForDescription READ useVerySmallFontForDescription WRITE
                    setUseVerySmallFontForDescription NOTIFY descriptionFontChanged)
 public:
-    // The description's size in points before the small-font choices.
+    // The description's size in points at 1280 × 800, before the small-font
+    // choices; it follows the window's scale.
     static constexpr int DESCRIPTION_FONT_SIZE = 13;
 
     explicit QuickstartVideoItem_withImages(QWidget *parent = nullptr);
@@ -55,7 +57,11 @@ protected:
 
 private:
     void applyDescriptionFont();
+    // Sizes the page's margins, authored in pixels, at the window's scale.
+    void applyScale();
+    QRect backgroundGeometry() const;
 
+    QVBoxLayout *m_column;
     QWidget *m_backgroundRect;
     FittedPicture *m_picture;
     QTextBrowser *m_videoDescription;

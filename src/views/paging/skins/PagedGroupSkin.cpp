@@ -1,5 +1,6 @@
 #include "views/paging/skins/PagedGroupSkin.h"
 
+#include "platform/UiScale.h"
 #include "views/paging/components/QuickstartContainer.h"
 #include "views/paging/skins/PageIndicator.h"
 
@@ -43,8 +44,9 @@ PagedGroupSkin::PagedGroupSkin(QWidget *host)
     connect(scroller(), &QScroller::stateChanged, this, &PagedGroupSkin::scrollerStateChanged);
     connect(m_scrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, this, &PagedGroupSkin::drawDots);
 
-    m_pageIndicator->setCell(m_indicatorSize);
     m_pageIndicator->raise();
+    applyScale();
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, &PagedGroupSkin::applyScale);
     connect(m_pageIndicator, &PageIndicator::pressed, this, &PagedGroupSkin::pageIndicatorPressed);
 }
 
@@ -63,6 +65,13 @@ int PagedGroupSkin::pageCount() const
 {
     auto *container = qobject_cast<QuickstartContainer *>(parentWidget());
     return container ? container->pageCount() : 0;
+}
+
+void PagedGroupSkin::applyScale()
+{
+    m_indicatorSize = qRound(UiScale::px(INDICATOR_SIZE));
+    m_pageIndicator->setCell(m_indicatorSize);
+    updateDisplayList();
 }
 
 int PagedGroupSkin::scrollPosition() const { return m_scrollArea->horizontalScrollBar()->value(); }

@@ -17,13 +17,15 @@ class PagedGroupSkin : public QWidget
 public:
     // The top of the dot row, in dot cells above the bottom edge.
     static constexpr qreal INDICATOR_PADDING_BOTTOM_RATE = 1.2;
+    // The dot cell in authored pixels (320 dpi).
+    static constexpr int INDICATOR_SIZE = 48;
     // The skin made last, for code outside the pager that turns its pages.
     static PagedGroupSkin *currentInstance();
 
     explicit PagedGroupSkin(QWidget *host);
 
     void setContentGroup(QWidget *contentGroup);
-    // The dot cell; authored for 320 dpi.
+    // The dot cell at the window's scale.
     int indicatorSize() const { return m_indicatorSize; }
 
     // Shows page `index` at once, without sending anything.
@@ -45,6 +47,7 @@ protected:
 
 private:
     int pageCount() const;
+    void applyScale();
     void updateDisplayList();
     void drawDots();
     void setScrollPosition(int x);
@@ -56,7 +59,7 @@ private:
 
     QScrollArea *m_scrollArea;
     PageIndicator *m_pageIndicator;
-    int m_indicatorSize = 48;
+    int m_indicatorSize = INDICATOR_SIZE;
     bool m_suspendPageIndicatorShortcut = false;
     bool m_inLayout = false;
     QScroller::State m_scrollerState = QScroller::Inactive;
