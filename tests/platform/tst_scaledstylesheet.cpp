@@ -1,5 +1,7 @@
 #include "platform/ScaledStyleSheet.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestScaledStyleSheet : public QObject
@@ -32,6 +34,27 @@ private Q_SLOTS:
         QFETCH(qreal, factor);
         QFETCH(QString, expected);
         QCOMPARE(ScaledStyleSheet::scaled(sheet, factor), expected);
+    }
+
+    // A brace lost in an edit makes Qt drop every rule after it without a word.
+    void theGameSheetClosesEveryRule()
+    {
+        QFile file(QStringLiteral(":/resources/style/tallow.qss"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString sheet = QString::fromUtf8(file.readAll());
+        sheet.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
+        int depth = 0;
+        int closed = 0;
+        for (const QChar c : std::as_const(sheet)) {
+            if (c == u'{' && ++depth > 1)
+                QFAIL(qPrintable(QStringLiteral("a rule opens inside rule %1").arg(closed + 1)));
+            if (c == u'}' && --depth < 0)
+                QFAIL(qPrintable(QStringLiteral("a brace closes no rule after rule %1").arg(closed)));
+            if (c == u'}')
+                ++closed;
+        }
+        QCOMPARE(depth, 0);
+        QVERIFY(closed > 100);
     }
 };
 
