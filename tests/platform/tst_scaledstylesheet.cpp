@@ -27,6 +27,21 @@ private Q_SLOTS:
             << "SkinnedButton { font-size: 30px; padding: 10px; }\nQLabel { font-size: 15px; }";
         QTest::newRow("every declaration") << "A { window-font-size: 10px; } B { window-font-size: 40px; }" << 1.5
                                            << "A { font-size: 15px; } B { font-size: 60px; }";
+        QTest::newRow("box sizes at the reference window")
+            << "QPushButton { window-padding: 10px 22px; window-min-height: 26px; }" << 1.0
+            << "QPushButton { padding: 10px 22px; min-height: 26px; }";
+        QTest::newRow("every size of a box value")
+            << "QLineEdit { window-padding: 6px 12px; border: 2px solid #2b4577; }" << 0.625
+            << "QLineEdit { padding: 4px 8px; border: 2px solid #2b4577; }";
+        QTest::newRow("sides, limits, spacing and corners")
+            << "A{window-margin-top:8px;window-padding-left:20px;window-max-width:400px;"
+               "window-width:22px;window-spacing:10px;window-border-radius:5px}"
+            << 0.5 << "A{margin-top: 4px;padding-left: 10px;max-width: 200px;"
+                      "width: 11px;spacing: 5px;border-radius: 3px}";
+        QTest::newRow("zero stays zero, the rest at least a pixel")
+            << "A { window-margin: 0px 1px 0 2px; }" << 0.1 << "A { margin: 0px 1px 0 1px; }";
+        QTest::newRow("unknown window- property untouched")
+            << "A { window-color: 10px; padding: 10px; }" << 0.5 << "A { window-color: 10px; padding: 10px; }";
     }
     void authoredSizesFollowTheWindow()
     {
