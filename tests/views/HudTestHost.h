@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ScaledStyleSheet.h"
+#include "platform/UiScale.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -7,15 +9,16 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-// A window in the game's look (its style sheet, a deep blue ground) to show
-// a widget in, and to keep a picture of it for a person to look at.
+// A window in the game's look (its style sheet at the current scale, a deep
+// blue ground) to show a widget in, and to keep a picture of it for a person
+// to look at.
 struct HudTestHost
 {
     explicit HudTestHost(QSize size = {700, 200})
     {
         QFile style(QStringLiteral(":/resources/style/tallow.qss"));
         if (style.open(QIODevice::ReadOnly))
-            window.setStyleSheet(QString::fromUtf8(style.readAll()));
+            window.setStyleSheet(ScaledStyleSheet::scaled(QString::fromUtf8(style.readAll()), UiScale::instance().factor()));
         QPalette palette = window.palette();
         palette.setColor(QPalette::Window, QColor(0x10, 0x20, 0x3f));
         window.setPalette(palette);
