@@ -1,6 +1,8 @@
 // Draws vector art into pictures at build time, so that start-up copies raw
 // pixels instead of laying out SVG or decoding PNG. Each argument is
-//   <input.svg>=<output.argb>:<width>x<height>[:fill]
+//   <input.svg>=<output>:<width>x<height>[:fill]
+// An output ending in ".argb" gets the raw pixels start-up reads; any other
+// is saved in the image format its suffix names (the installed icons' PNG).
 // "fill" keeps the art's aspect and crops it to cover the picture (the splash);
 // otherwise the art is stretched onto the picture, as the game draws it.
 #include "assets/raster/RasterPicture.h"
@@ -15,6 +17,15 @@
 #include <cstdio>
 
 namespace {
+
+bool save(const QImage &image, const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!path.endsWith(QLatin1String(".argb")))
+        return image.save(path);
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(RasterPicture::encode(image)) >= 0;
+}
 
 bool rasterize(const QString &spec)
 {
@@ -42,9 +53,7 @@ bool rasterize(const QString &spec)
     }
     renderer.render(&painter, area);
     painter.end();
-    QDir().mkpath(QFileInfo(target[0]).absolutePath());
-    QFile out(target[0]);
-    return out.open(QIODevice::WriteOnly) && out.write(RasterPicture::encode(image)) >= 0;
+    return save(image, target[0]);
 }
 
 } // namespace
