@@ -15,7 +15,7 @@ QString Constants::RATE_BOX_FACEBOOK_APP_LINK()
 
 QString Constants::PRODUCT_WEB_SITE_LINK()
 {
-    return AppSettings::value(PRODUCT_WEB_SITE_LINK_SETTING, QStringLiteral("https://tallowrise.example")).toString();
+    return AppSettings::value(PRODUCT_WEB_SITE_LINK_SETTING, QStringLiteral("https://www.tallowrise.example/")).toString();
 }
 
 QString Constants::RATE_BOX_APPLICATION_ID()
@@ -32,9 +32,4 @@ QString Constants::GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID()
 QString Constants::ANALYTICS_APPLICATION_ID()
 {
     return AppSettings::value(ANALYTICS_APPLICATION_ID_SETTING, QStringLiteral("TALLOWRISE0000000001")).toString();
-}
-
-QString Constants::PRODUCT_WEB_SITE()
-{
-    return AppSettings::value(PRODUCT_WEB_SITE_SETTING, QStringLiteral("https://www.tallowrise.example/")).toString();
 }

@@ -111,8 +111,4 @@ public:
     static inline const QString RATE_BOX_APPLICATION_ID_SETTING = QStringLiteral("stores/iosAppId");
     static inline const QString GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID_SETTING = QStringLiteral("stores/androidPackageId");
     static inline const QString ANALYTICS_APPLICATION_ID_SETTING = QStringLiteral("analytics/applicationKey");
-    static inline const QString PRODUCT_WEB_SITE_SETTING = QStringLiteral("links/webSite");
-
-    // The product's web site, opened from the help pop-up.
-    static QString PRODUCT_WEB_SITE();
 };

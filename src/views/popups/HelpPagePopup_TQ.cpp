@@ -298,5 +298,5 @@ void HelpPagePopup_TQ::showQuickstart_clickHandler()
 void HelpPagePopup_TQ::webSiteLinkLabel_clickHandler()
 {
     qCDebug(lcHelp) << "opening the web site";
-    VekAppMobile::openUrl(QUrl(Constants::PRODUCT_WEB_SITE()));
+    VekAppMobile::openUrl(QUrl(Constants::PRODUCT_WEB_SITE_LINK()));
 }
