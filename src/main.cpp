@@ -1,6 +1,7 @@
 #include "app/VekAppMobile.h"
 #include "app/Vek_TQ.h"
 #include "platform/Clock.h"
+#include "platform/UiScale.h"
 #include "platform/ViewNavigator.h"
 #include "views/LoadingView.h"
 
@@ -69,8 +70,9 @@ int main(int argc, char *argv[])
             QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
         });
     }
-    // 1280x800 where the screen has room for it, else as much as it has.
-    QSize size(1280, 800);
+    // The size the interface is authored for where the screen has room for
+    // it, else as much as it has.
+    QSize size = UiScale::REFERENCE_WINDOW;
     if (const QScreen *screen = window.screen())
         size = size.boundedTo(screen->availableGeometry().size()).expandedTo(window.minimumSize());
     window.resize(size);
