@@ -55,7 +55,7 @@ void installArt(bool flatCoins)
     Coin::selectedHighlightTextureName = QStringLiteral("coins/selected_highlight");
     Coin::shadowTextureName = QStringLiteral("coins/shadow");
     CoinPool::instance().changeCoinMaterial(QStringLiteral("coins.bone"));
-    cache.addTexture(QStringLiteral("backgrounds.darkBlue"), VectorArt::vector_bg_6(), 240, 320);
+    cache.addTexture(QStringLiteral("backgrounds.darkBlue"), VectorArt::vector_bg_6());
     ZaviruDorIroz3O::setSharedBackgroundMaterial(
         cache.getTextureMaterialByKey(QStringLiteral("backgrounds.darkBlue"), false, false));
 }

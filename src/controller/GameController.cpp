@@ -801,7 +801,7 @@ void GameController::changeBackgroundCheck()
     const QString key = QStringLiteral("backgrounds.") + *name;
     BitmapTextureCache &cache = BitmapTextureCache::instance();
     if (!cache.textureExists(key)) {
-        cache.addTexture(key, Backgrounds::art(*name), 240, 320);
+        cache.addTexture(key, Backgrounds::art(*name));
     }
     m_backgroundMaterial = cache.getTextureMaterialByKey(key, false, false);
     if (m_gridDisplay)

@@ -108,7 +108,7 @@ void LoadingController::loadBackground()
     const QString key = QStringLiteral("backgrounds.") + name;
     BitmapTextureCache &cache = BitmapTextureCache::instance();
     if (!cache.textureExists(key))
-        cache.addTexture(key, Backgrounds::art(name), 240, 320);
+        cache.addTexture(key, Backgrounds::art(name));
     ZaviruDorIroz3O::setSharedBackgroundMaterial(cache.getTextureMaterialByKey(key, false, false));
 }
 

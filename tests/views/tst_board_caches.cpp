@@ -80,8 +80,7 @@ private slots:
     void vectorArtFillsA128Texture()
     {
         const VectorArt art = VectorArt::vector_bg_6();
-        const auto texture =
-            BitmapTextureCache::instance().addTexture(QStringLiteral("backgrounds.darkBlue"), art, 240, 320);
+        const auto texture = BitmapTextureCache::instance().addTexture(QStringLiteral("backgrounds.darkBlue"), art);
         QCOMPARE(texture->image().size(), QSize(128, 128));
         // Stretched over the whole square: the corners are painted too.
         QVERIFY(qAlpha(texture->image().pixel(1, 1)) > 0);

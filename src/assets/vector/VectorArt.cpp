@@ -2,7 +2,6 @@
 
 #include "assets/raster/RasterPicture.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -67,4 +66,3 @@ VectorArt VectorArt::coin_glow_selected_128x128_error()
 {
     return {QStringLiteral("coin_glow_selected_128x128_error"), QSize(128, 128)};
 }
-

@@ -3,7 +3,6 @@
 #include "assets/vector/VectorArt.h"
 #include "views/board/ZaviruDorIroz3O.h"
 
-#include <QPainter>
 #include <stdexcept>
 
 BitmapTextureCache &BitmapTextureCache::instance()
@@ -24,11 +23,8 @@ SceneTexturePtr BitmapTextureCache::addTexture(const QString &key, const QImage 
     return store(key, bitmap);
 }
 
-SceneTexturePtr BitmapTextureCache::addTexture(const QString &key, const VectorArt &art, qreal width, qreal height)
+SceneTexturePtr BitmapTextureCache::addTexture(const QString &key, const VectorArt &art)
 {
-    // The art is stretched onto the square: what its size says is of no account.
-    Q_UNUSED(width);
-    Q_UNUSED(height);
     const int side = ZaviruDorIroz3O::TEXTURE_UPSAMPLE_SIZE;
     return store(key, art.toImage(QSize(side, side)));
 }

@@ -18,13 +18,9 @@ public:
 
     // A bitmap becomes a texture unchanged.
     SceneTexturePtr addTexture(const QString &key, const QImage &bitmap);
-    // Vector art is drawn into a 128×128 texture, stretched from width × height.
-    SceneTexturePtr addTexture(const QString &key, const VectorArt &art, qreal width, qreal height);
+    // Vector art is stretched over a 128×128 texture, whatever its own size.
+    SceneTexturePtr addTexture(const QString &key, const VectorArt &art);
     SceneTexturePtr addSquareTexture(const QString &key, const QImage &bitmap) { return addTexture(key, bitmap); }
-    SceneTexturePtr addSquareTexture(const QString &key, const VectorArt &art, qreal size)
-    {
-        return addTexture(key, art, size, size);
-    }
 
     bool textureExists(const QString &key) const { return m_textures.contains(key); }
     // Raises std::logic_error for a key without a texture.

@@ -1,6 +1,5 @@
 #include "views/components/BoardScore.h"
 
-#include "platform/UiScale.h"
 #include "views/components/ScaledTextLabel.h"
 #include "views/components/VectorPicture.h"
 #include <QResizeEvent>
@@ -18,7 +17,7 @@ QLabel *scoreText(QWidget *parent, const QString &objectName)
 } // namespace
 
 BoardScore::BoardScore(QWidget *parent)
-    : QWidget(parent), m_scoresBar(new VectorPicture(QStringLiteral("Scores_bar"), this)),
+    : AuthoredSizeWidget(AUTHORED_SIZE, true, parent), m_scoresBar(new VectorPicture(QStringLiteral("Scores_bar"), this)),
       m_circle(new VectorPicture(QStringLiteral("score_circle"), this)),
       m_scoreLabel(scoreText(this, QStringLiteral("boardScoreValue"))),
       m_targetScoreLabel(scoreText(this, QStringLiteral("targetScoreLabel")))
@@ -26,15 +25,6 @@ BoardScore::BoardScore(QWidget *parent)
     setObjectName(QStringLiteral("scoreDisplay"));
     m_scoreLabel->setNum(0);
     m_targetScoreLabel->hide();
-    resize(sizeHint());
-    connect(&UiScale::instance(), &UiScale::factorChanged, this, [this] { updateGeometry(); });
-}
-
-QSize BoardScore::sizeHint() const { return UiScale::size(AUTHORED_SIZE); }
-
-int BoardScore::heightForWidth(int width) const
-{
-    return width * AUTHORED_SIZE.height() / AUTHORED_SIZE.width();
 }
 
 void BoardScore::setScore(int score)

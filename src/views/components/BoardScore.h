@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "views/components/AuthoredSizeWidget.h"
 
 class QLabel;
 class VectorPicture;
@@ -8,7 +8,7 @@ class VectorPicture;
 // The score box: the run's score in a gold circle on a deep blue plate and,
 // in Train (`isMixedMode`), the round's target below it. Authored 204 × 100;
 // the art and the texts scale with the widget.
-class BoardScore : public QWidget
+class BoardScore : public AuthoredSizeWidget
 {
     Q_OBJECT
     Q_PROPERTY(int score READ score WRITE setScore NOTIFY scoreChanged)
@@ -30,11 +30,6 @@ public:
 
     QLabel *scoreLabel() const { return m_scoreLabel; }
     QLabel *targetScoreLabel() const { return m_targetScoreLabel; }
-
-    // The authored size at the window's scale.
-    QSize sizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
 
 Q_SIGNALS:
     void scoreChanged(int score);

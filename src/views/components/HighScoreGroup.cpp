@@ -92,10 +92,16 @@ void HighScoreGroup::applyScale()
     for (QBoxLayout *row : std::as_const(m_valueRows))
         row->setContentsMargins(px(10), px(4), px(5), px(4));
     m_btnDelete->setFixedSize(UiScale::size(QSizeF(44, 44)));
-    if (m_centered)
-        m_starsStretch->changeSize(px(12), 0, QSizePolicy::Fixed);
+    sizeStarsStretch();
     m_column->invalidate();
     updateGeometry();
+}
+
+void HighScoreGroup::sizeStarsStretch()
+{
+    // Centred, the counts and the button sit together in the middle of the bar.
+    m_starsStretch->changeSize(m_centered ? qRound(UiScale::px(12)) : 0, 0,
+                               m_centered ? QSizePolicy::Fixed : QSizePolicy::Expanding);
 }
 
 QSize HighScoreGroup::sizeHint() const
@@ -133,9 +139,7 @@ void HighScoreGroup::setCenteredHorizontally(bool centered)
     if (centered == m_centered)
         return;
     m_centered = centered;
-    // Centred, the counts and the button sit together in the middle of the bar.
-    m_starsStretch->changeSize(centered ? qRound(UiScale::px(12)) : 0, 0,
-                               centered ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    sizeStarsStretch();
     m_starsRow->setAlignment(centered ? Qt::AlignHCenter : Qt::Alignment());
     m_starsRow->invalidate();
     Q_EMIT centeredHorizontallyChanged(centered);

@@ -63,6 +63,7 @@ private:
     // Sets the margins, gaps and the button's size, authored in pixels, at
     // the window's scale.
     void applyScale();
+    void sizeStarsStretch();
     QWidget *valueGroup(const QString &objectName, const QString &caption, QLabel *plain, QLabel *edition);
     void showCaption();
 

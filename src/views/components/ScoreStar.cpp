@@ -1,7 +1,6 @@
 #include "views/components/ScoreStar.h"
 
 #include "model/Scores.h"
-#include "platform/UiScale.h"
 #include "views/components/VectorPicture.h"
 
 #include <QResizeEvent>
@@ -30,14 +29,10 @@ bool isRating(int score) { return score >= Scores::RED && score <= Scores::GREEN
 
 } // namespace
 
-ScoreStar::ScoreStar(QWidget *parent) : QWidget(parent), m_picture(new VectorPicture(artFor(Scores::GREEN), this))
+ScoreStar::ScoreStar(QWidget *parent) : AuthoredSizeWidget(AUTHORED_SIZE, false, parent), m_picture(new VectorPicture(artFor(Scores::GREEN), this))
 {
     setObjectName(QStringLiteral("scoreStar"));
-    resize(sizeHint());
-    connect(&UiScale::instance(), &UiScale::factorChanged, this, [this] { updateGeometry(); });
 }
-
-QSize ScoreStar::sizeHint() const { return UiScale::size(AUTHORED_SIZE); }
 
 QString ScoreStar::artFor(int score) { return isRating(score) ? QLatin1String(rating(score).art) : QString(); }
 

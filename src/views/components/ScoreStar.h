@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "views/components/AuthoredSizeWidget.h"
 
 class VectorPicture;
 
 // One term's rating as a star: red, orange, yellow or green for the ratings
 // 0 to 3. A new star is green; a value outside 0 … 3 keeps the colour shown.
 // Authored 64 × 64; the star fills whatever size it is given.
-class ScoreStar : public QWidget
+class ScoreStar : public AuthoredSizeWidget
 {
     Q_OBJECT
 public:
@@ -25,9 +25,6 @@ public:
 
     // The key of a rating's star art, or an empty one for a value outside 0 … 3.
     static QString artFor(int score);
-
-    // The authored size at the window's scale.
-    QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -2,7 +2,6 @@
 
 #include "platform/ResourceBundle.h"
 #include "platform/SvgArtCache.h"
-#include "platform/UiScale.h"
 #include "views/components/ScaledTextLabel.h"
 
 #include <QPainter>
@@ -15,7 +14,7 @@ QString text(const char *key) { return ResourceBundle::getString(QStringLiteral(
 } // namespace
 
 StageCompleteOverlayMixed::StageCompleteOverlayMixed(QWidget *parent)
-    : QWidget(parent), m_title(new ScaledTextLabel(this, 0.62)), m_details(new ScaledTextLabel(this, 0.78))
+    : AuthoredSizeWidget(AUTHORED_SIZE, true, parent), m_title(new ScaledTextLabel(this, 0.62)), m_details(new ScaledTextLabel(this, 0.78))
 {
     setObjectName(QStringLiteral("overlayBonus"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -23,12 +22,8 @@ StageCompleteOverlayMixed::StageCompleteOverlayMixed(QWidget *parent)
     m_title->setAlignment(Qt::AlignCenter);
     m_details->setObjectName(QStringLiteral("lblStageFigures"));
     m_details->setAlignment(Qt::AlignCenter);
-    resize(sizeHint());
-    connect(&UiScale::instance(), &UiScale::factorChanged, this, [this] { updateGeometry(); });
     refreshTexts();
 }
-
-QSize StageCompleteOverlayMixed::sizeHint() const { return UiScale::size(AUTHORED_SIZE); }
 
 bool StageCompleteOverlayMixed::change(int &field, int value, const char *name)
 {

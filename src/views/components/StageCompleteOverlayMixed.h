@@ -3,7 +3,7 @@
 #include "views/components/IStageCompleteOverlay.h"
 
 #include <QVariant>
-#include <QWidget>
+#include "views/components/AuthoredSizeWidget.h"
 
 class QLabel;
 
@@ -12,7 +12,7 @@ class QLabel;
 // terms found. Authored 575 × 575; the art and texts scale with the widget.
 // Each change of a figure is announced with propertyChanged(name, old, new);
 // `perc` follows `score` and `totalScore`.
-class StageCompleteOverlayMixed : public QWidget, public IStageCompleteOverlay
+class StageCompleteOverlayMixed : public AuthoredSizeWidget, public IStageCompleteOverlay
 {
     Q_OBJECT
     Q_PROPERTY(int level READ level WRITE setLevel)
@@ -57,11 +57,6 @@ public:
 
     QLabel *titleLabel() const { return m_title; }
     QLabel *detailsLabel() const { return m_details; }
-
-    // The authored size at the window's scale.
-    QSize sizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return width; }
 
 Q_SIGNALS:
     void propertyChanged(const QString &name, const QVariant &oldValue, const QVariant &newValue);

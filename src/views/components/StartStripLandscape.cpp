@@ -1,13 +1,12 @@
 #include "views/components/StartStripLandscape.h"
 
-#include "platform/UiScale.h"
 #include "views/components/ScaledTextLabel.h"
 #include "views/components/VectorPicture.h"
 
 #include <QResizeEvent>
 
 StartStripLandscape::StartStripLandscape(QWidget *parent)
-    : QWidget(parent), m_star(new VectorPicture(QStringLiteral("star_landscape"), this)),
+    : AuthoredSizeWidget(AUTHORED_SIZE, true, parent), m_star(new VectorPicture(QStringLiteral("star_landscape"), this)),
       m_effectStar(new VectorPicture(QStringLiteral("star_landscape"), this)), m_label(new ScaledTextLabel(this, 0.45))
 {
     setObjectName(QStringLiteral("starsLandscape"));
@@ -16,15 +15,6 @@ StartStripLandscape::StartStripLandscape(QWidget *parent)
     m_label->setObjectName(QStringLiteral("starsLandscapeCount"));
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setNum(m_count);
-    resize(sizeHint());
-    connect(&UiScale::instance(), &UiScale::factorChanged, this, [this] { updateGeometry(); });
-}
-
-QSize StartStripLandscape::sizeHint() const { return UiScale::size(AUTHORED_SIZE); }
-
-int StartStripLandscape::heightForWidth(int width) const
-{
-    return width * AUTHORED_SIZE.height() / AUTHORED_SIZE.width();
 }
 
 void StartStripLandscape::setCount(int count)

@@ -2,7 +2,7 @@
 
 #include "views/transitions/RemovalEffects.h"
 
-#include <QWidget>
+#include "views/components/AuthoredSizeWidget.h"
 
 class QLabel;
 class VectorPicture;
@@ -11,7 +11,7 @@ class VectorPicture;
 // number falls below `maxCount`, a copy of the star (`effectStar`) plays the
 // owner's removal effects off the steady one. Authored 99 × 96; the star
 // and the number scale with the widget.
-class StartStripLandscape : public QWidget, public RemovalEffects
+class StartStripLandscape : public AuthoredSizeWidget, public RemovalEffects
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count WRITE setCount)
@@ -29,11 +29,6 @@ public:
     VectorPicture *star() const { return m_star; }
     VectorPicture *effectStar() const { return m_effectStar; }
     QLabel *countLabel() const { return m_label; }
-
-    // The authored size at the window's scale.
-    QSize sizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

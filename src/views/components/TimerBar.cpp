@@ -53,7 +53,7 @@ void TimerBar::setWarning(bool warning)
 
 double TimerBar::glowCentreOffset() const
 {
-    return width() / 2.0 - width() * (100 - m_progress) / 100 - UiScale::px(GLOW_OFFSET);
+    return width() / 2.0 - emptyWidth() - UiScale::px(GLOW_OFFSET);
 }
 
 void TimerBar::paintEvent(QPaintEvent *)
