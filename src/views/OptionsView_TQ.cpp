@@ -3,6 +3,7 @@
 #include "app/VekAppMobile.h"
 #include "model/Constants.h"
 #include "platform/ResourceBundle.h"
+#include "platform/SvgArtCache.h"
 #include "platform/UiScale.h"
 #include "platform/skins/SkinnedButton.h"
 #include "ui/skins/buttons/MultilineButtonSkin.h"
@@ -25,6 +26,7 @@
 namespace {
 // Below this width the badges stack and the social page shows as its compact picture.
 constexpr int COMPACT_SOCIAL_PICTURE_WIDTH = 1100;
+const QString BACKGROUND_ART = QStringLiteral("options_bg_1136");
 
 template <class Skin, class... Args>
 SkinnedButton *makeButton(const QString &name, const QString &text, QWidget *parent, Args &&...args)
@@ -41,7 +43,7 @@ SkinnedButton *makeBadge(const QString &picture, QWidget *parent)
 } // namespace
 
 OptionsView_TQ::OptionsView_TQ(QWidget *parent)
-    : ViewWithPresenter(parent), m_background(QStringLiteral(":/assets/options/options_bg_1136.svg"))
+    : ViewWithPresenter(parent)
 {
     setObjectName(QStringLiteral("optionsView"));
     auto *column = new QVBoxLayout(this);
@@ -317,5 +319,5 @@ void OptionsView_TQ::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(BACKGROUND_COLOR));
-    m_background.render(&painter, rect());
+    SvgArtCache::instance().paint(painter, BACKGROUND_ART, rect());
 }

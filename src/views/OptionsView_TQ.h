@@ -3,8 +3,6 @@
 #include "model/TileTextGameModes.h"
 #include "views/ViewWithPresenter.h"
 
-#include <QSvgRenderer>
-
 class QBoxLayout;
 class QLabel;
 class QGridLayout;
@@ -105,7 +103,6 @@ private:
     void scaleBottomButtons();
     void dispatchPlain(const QString &type);
 
-    QSvgRenderer m_background;
     SkinnedButton *m_backButton = nullptr;
     ToggleSwitch *m_switchPlayMode = nullptr;
     ToggleSwitch *m_giveHintAtLowerRatings = nullptr;
