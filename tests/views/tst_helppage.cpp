@@ -1,8 +1,8 @@
-#include "app/VekAppMobile.h"
 #include "app/Vek_TQ.h"
 #include "platform/DeviceProfile.h"
 #include "platform/ResourceBundle.h"
 #include "views/components/buttons/BackButton.h"
+#include "support/OpenedLinks.h"
 #include "support/TestSupport.h"
 #include "utils/DeviceMetricsHelper.h"
 #include "views/components/help_page/HelpHeader.h"
@@ -242,8 +242,8 @@ private slots:
 
     void backButtonAndLinks()
     {
-        QList<QUrl> opened;
-        VekAppMobile::setUrlOpener([&](const QUrl &url) { opened << url; return true; });
+        OpenedLinks links;
+        const QList<QUrl> &opened = links.urls;
         OpenHelp help;
         help.open({});
         HelpLinkItem *site = help.popup->webSiteLinkLabel();
@@ -259,7 +259,6 @@ private slots:
         // The back button closes on pointer-down.
         QTest::mousePress(help.popup->btnBack(), Qt::LeftButton);
         QVERIFY(!help.popup->isOpen());
-        VekAppMobile::setUrlOpener({});
     }
 
     void picturesOfThePage_data()
