@@ -2,7 +2,7 @@
 // (heads-up display, hint box and board, with a found term fading and its
 // particles) painted into a picture, and the switch from the round's intro
 // to its play phase.
-#include "support/StartedApp.h"
+#include "support/GameDriver.h"
 #include "support/TestSupport.h"
 
 #include "controller/GameController.h"
@@ -29,49 +29,19 @@
 
 namespace {
 
-struct Round
+struct Round : GameDriver
 {
-    TemporaryProfile profile;
-    std::unique_ptr<StartedApp> started;
-
-    Round()
-    {
-        ProfileDataManager::instance().currentProfile().settings().setGameplayMode(
-            Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
-        started = std::make_unique<StartedApp>(true);
-        started->app->show();
-    }
-    GameController &controller() const { return *started->mediator().controller; }
-    ZaviruDorIroz3O *board() const { return started->app->getbhg3d(); }
-    GameView *screen() const { return qobject_cast<GameView *>(started->nav().activeView()); }
-
-    void frames(qint64 ms, qint64 step = 20)
-    {
-        for (qint64 t = 0; t < ms; t += step) {
-            QCoreApplication::processEvents();
-            Clock::ui().advance(step);
-            if (ZaviruDorIroz3O *b = board(); b && b->isGameViewActive() && b->isVisible())
-                b->renderFrame(step);
-        }
-        QCoreApplication::processEvents();
-    }
-    bool runUntil(const std::function<bool()> &condition, qint64 limitMs = 20000, qint64 step = 20)
-    {
-        for (qint64 t = 0; t < limitMs && !condition(); t += step)
-            frames(step, step);
-        return condition();
-    }
-    QString model() const { return started->modelClass(); }
+    Round() : GameDriver(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE) {}
     // From the home screen to the banner of a new round.
     bool startRound()
     {
-        auto *home = qobject_cast<MainListsView *>(started->nav().activeView());
+        auto *home = screen<MainListsView>();
         if (!home)
             return false;
         for (int i = 0; i < 2; ++i)
             clickTermSetTick(home->termSetList(), i);
         QTest::mouseClick(home->navBar()->btnPlay(), Qt::LeftButton);
-        return runUntil([this] { return model() == u"GameIntroPresentationModel"; });
+        return runUntil([this] { return modelClass() == u"GameIntroPresentationModel"; }, 20000, 20);
     }
 };
 
@@ -90,13 +60,14 @@ void paintScreen(GameView &screen, ZaviruDorIroz3O &board, QImage &picture)
 
 void BM_PlayFrame(benchmark::State &state)
 {
+    TemporaryProfile profile;
     Round round;
     if (!round.startRound() ||
-        !round.runUntil([&] { return round.controller().running() && round.controller().currentWord(); })) {
+        !round.runUntil([&] { return round.controller().running() && round.controller().currentWord(); }, 20000, 20)) {
         state.SkipWithError("the round did not start");
         return;
     }
-    GameView &screen = *round.screen();
+    GameView &screen = *round.screen<GameView>();
     ZaviruDorIroz3O &board = *round.board();
     const QList<QPoint> found = round.controller().currentWord()->path();
     QImage picture(screen.size(), QImage::Format_ARGB32_Premultiplied);
@@ -116,6 +87,7 @@ void BM_PlayFrame(benchmark::State &state)
 
 void BM_IntroToPlay(benchmark::State &state)
 {
+    TemporaryProfile profile;
     Round round;
     for (auto _ : state) {
         state.PauseTiming();
@@ -123,7 +95,7 @@ void BM_IntroToPlay(benchmark::State &state)
             state.SkipWithError("no intro");
             return;
         }
-        GameView &screen = *round.screen();
+        GameView &screen = *round.screen<GameView>();
         round.runUntil([&] { return screen.fadeOutGroup()->isPlaying(); }, 2000, 5);
         Clock::ui().advance(GameView::BANNER_FADE_MS - 5);
         state.ResumeTiming();
@@ -131,7 +103,7 @@ void BM_IntroToPlay(benchmark::State &state)
         Clock::ui().advance(10);
         QCoreApplication::processEvents();
         state.PauseTiming();
-        if (!round.model().endsWith(u"GameViewPresentationModel")) {
+        if (!round.modelClass().endsWith(u"GameViewPresentationModel")) {
             state.SkipWithError("the play phase did not begin");
             return;
         }

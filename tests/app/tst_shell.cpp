@@ -10,6 +10,7 @@
 #include "model/Settings.h"
 #include "platform/LocalStore.h"
 #include "platform/ViewNavigator.h"
+#include "support/OpenedLinks.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
 #include "views/GameView.h"
@@ -282,11 +283,8 @@ private Q_SLOTS:
     void rateLinksAndPromptOncePerProfile()
     {
         StartedApp started(true);
-        QList<QUrl> opened;
-        VekAppMobile::setUrlOpener([&](const QUrl &url) {
-            opened << url;
-            return true;
-        });
+        OpenedLinks links;
+        const QList<QUrl> &opened = links.urls;
         started.app->checkRateBoxConditions();
         QVERIFY(started.app->rateBoxPrompt()->isOpen());
         QVERIFY(started.app->profile().settings().wasRateBoxPromptShown());
@@ -299,20 +297,15 @@ private Q_SLOTS:
                  QStringLiteral("market://details?id=") + Constants::GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID());
         started.app->checkRateBoxConditions();
         QVERIFY(!started.app->rateBoxPrompt()->isOpen());
-        VekAppMobile::setUrlOpener({});
     }
 
     // A desktop has no handler for the store's scheme: the store's web page opens.
     void googlePlayLinkFallsBackToTheWebPage()
     {
         StartedApp started(true);
-        QList<QUrl> opened;
-        VekAppMobile::setUrlOpener([&](const QUrl &url) {
-            opened << url;
-            return url.scheme() != QLatin1String("market");
-        });
+        OpenedLinks links([](const QUrl &url) { return url.scheme() != QLatin1String("market"); });
+        const QList<QUrl> &opened = links.urls;
         started.app->navigateToGooglePlayAppLink();
-        VekAppMobile::setUrlOpener({});
         const QString id = Constants::GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID();
         QCOMPARE(opened, (QList<QUrl>{QUrl("market://details?id=" + id),
                                       QUrl("https://play.google.com/store/apps/details?id=" + id)}));
@@ -321,13 +314,9 @@ private Q_SLOTS:
     void theRateLinkFallsBackToTheStoresWebPage()
     {
         StartedApp started(true);
-        QList<QUrl> opened;
-        VekAppMobile::setUrlOpener([&](const QUrl &url) {
-            opened << url;
-            return url.scheme() == QLatin1String("https");
-        });
+        OpenedLinks links([](const QUrl &url) { return url.scheme() == QLatin1String("https"); });
+        const QList<QUrl> &opened = links.urls;
         started.app->navigateToRateApp();
-        VekAppMobile::setUrlOpener({});
         QCOMPARE(opened.size(), 2);
         QCOMPARE(opened.at(0).scheme(), QStringLiteral("itms-apps"));
         QUrl web = opened.at(0);

@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QTest>
 
 TemporaryProfile::TemporaryProfile()
@@ -67,6 +68,13 @@ QString writeStoredPicture(const QString &name, QSize size)
     QDir().mkpath(QueuedImageCache::appStorageDirectory());
     image.save(QueuedImageCache::appStorageDirectory() + QLatin1Char('/') + name);
     return QueuedImageCache::appStorageAddress(name);
+}
+
+QString plainTextOf(const QString &markup)
+{
+    QTextDocument document;
+    document.setHtml(markup);
+    return document.toPlainText();
 }
 
 void addWindowSizeRows()

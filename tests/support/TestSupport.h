@@ -36,6 +36,9 @@ QString writeStoredPicture(const QString &name, QSize size);
 // The bytes of a PNG picture of one colour, for a test server to answer with.
 QByteArray pngOf(const QColor &colour, const QSize &size = QSize(6, 4));
 
+// The text a reader sees in rich-text markup.
+QString plainTextOf(const QString &markup);
+
 // Adds a QSize column "size" with a row for each window size players use:
 // 1280 × 800, 1024 × 768 and 800 × 500.
 void addWindowSizeRows();

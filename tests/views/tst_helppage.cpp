@@ -1,8 +1,8 @@
-#include "app/VekAppMobile.h"
 #include "app/Vek_TQ.h"
 #include "platform/DeviceProfile.h"
 #include "platform/ResourceBundle.h"
 #include "views/components/buttons/BackButton.h"
+#include "support/OpenedLinks.h"
 #include "support/TestSupport.h"
 #include "utils/DeviceMetricsHelper.h"
 #include "views/components/help_page/HelpHeader.h"
@@ -47,13 +47,6 @@ struct OpenHelp
     QWidget window;
     HelpPagePopup_TQ *popup;
 };
-
-QString plain(const QString &markup)
-{
-    QTextDocument doc;
-    doc.setHtml(markup);
-    return doc.toPlainText();
-}
 
 } // namespace
 
@@ -160,13 +153,13 @@ private slots:
         };
         // The three my-lists texts make one text flow, as do the two search texts.
         QCOMPARE(help.popup->text("my_lists_description")->text(),
-                 plain(text("my_lists_text1") + text("my_lists_text2") + text("my_lists_text3")));
+                 plainTextOf(text("my_lists_text1") + text("my_lists_text2") + text("my_lists_text3")));
         QCOMPARE(help.popup->text("quizlet_search_description")->text(),
-                 plain(text("search_quizlet_text1") + text("search_quizlet_text2")));
+                 plainTextOf(text("search_quizlet_text1") + text("search_quizlet_text2")));
         for (int i = 1; i <= 5; ++i)
             QCOMPARE(help.popup->text(QStringLiteral("the_game_description%1").arg(i))->text(),
-                     plain(text(QStringLiteral("the_game_text%1").arg(i))));
-        QCOMPARE(help.popup->text("options_description")->text(), plain(text("options_text")));
+                     plainTextOf(text(QStringLiteral("the_game_text%1").arg(i))));
+        QCOMPARE(help.popup->text("options_description")->text(), plainTextOf(text("options_text")));
     }
 
     void screenshotsKeepTheirFirstWidth()
@@ -208,7 +201,7 @@ private slots:
         help.open({});
         const QString key = PREFIX + "options_text" + (japanese ? "_japanese" : "");
         QCOMPARE(help.popup->text("options_description")->text(),
-                 plain(ResourceBundle::getString(HelpPagePopup_TQ::RESOURCE_HELP_BUNDLE, key)));
+                 plainTextOf(ResourceBundle::getString(HelpPagePopup_TQ::RESOURCE_HELP_BUNDLE, key)));
         if (language == QLatin1String("ja")) {
             QVERIFY(QTest::qWaitForWindowExposed(&help.window));
             keepPicture(help.window.grab().toImage(), QStringLiteral("help-japanese.png"));
@@ -242,8 +235,8 @@ private slots:
 
     void backButtonAndLinks()
     {
-        QList<QUrl> opened;
-        VekAppMobile::setUrlOpener([&](const QUrl &url) { opened << url; return true; });
+        OpenedLinks links;
+        const QList<QUrl> &opened = links.urls;
         OpenHelp help;
         help.open({});
         HelpLinkItem *site = help.popup->webSiteLinkLabel();
@@ -259,7 +252,6 @@ private slots:
         // The back button closes on pointer-down.
         QTest::mousePress(help.popup->btnBack(), Qt::LeftButton);
         QVERIFY(!help.popup->isOpen());
-        VekAppMobile::setUrlOpener({});
     }
 
     void picturesOfThePage_data()

@@ -20,12 +20,6 @@
 
 namespace {
 QString text(const QString &key) { return ResourceBundle::getString(QStringLiteral("VekLocale"), key); }
-QString plain(const QString &markup)
-{
-    QTextDocument document;
-    document.setHtml(markup);
-    return document.toPlainText();
-}
 } // namespace
 
 class TestQuickstart : public QObject
@@ -58,7 +52,7 @@ private Q_SLOTS:
             QCOMPARE(page->videoSource(), pictures[n - 1]);
             QTRY_VERIFY(!page->picture().isNull());
             QCOMPARE(page->videoDescription()->toPlainText(),
-                     plain(text(QStringLiteral("quickstart_view_tutorial_%1_description_tq_version").arg(n))));
+                     plainTextOf(text(QStringLiteral("quickstart_view_tutorial_%1_description_tq_version").arg(n))));
             QVERIFY(!page->isJapaneseLanguage());
         }
         QVERIFY(!tutorial->videoItem(0) && !tutorial->videoItem(4));
@@ -98,7 +92,7 @@ private Q_SLOTS:
         for (int n = 1; n <= 3; ++n) {
             QuickstartVideoItem_withImages *page = tutorial->videoItem(n);
             QCOMPARE(page->videoDescription()->toPlainText(),
-                     plain(text(QStringLiteral("quickstart_view_tutorial_%1_description_tq_version").arg(n) + suffix)));
+                     plainTextOf(text(QStringLiteral("quickstart_view_tutorial_%1_description_tq_version").arg(n) + suffix)));
             QCOMPARE(page->isJapaneseLanguage(), japanese);
             QCOMPARE(page->useSmallFontForDescription(), japanese && n == 2);
         }
@@ -198,10 +192,7 @@ private Q_SLOTS:
 
     void looksRightAtEverySize_data()
     {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("1280x800") << QSize(1280, 800);
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("800x500") << QSize(800, 500);
+        addWindowSizeRows();
     }
     void looksRightAtEverySize()
     {

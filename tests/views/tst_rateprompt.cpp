@@ -89,10 +89,7 @@ private Q_SLOTS:
 
     void promptFitsTheWindow_data()
     {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("1280x800") << QSize(1280, 800);
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("800x500") << QSize(800, 500);
+        addWindowSizeRows();
     }
     void promptFitsTheWindow()
     {
