@@ -38,8 +38,7 @@ struct Round : GameDriver
         auto *home = screen<MainListsView>();
         if (!home)
             return false;
-        for (int i = 0; i < 2; ++i)
-            clickTermSetTick(home->termSetList(), i);
+        tickTermSets(home->termSetList(), 2);
         QTest::mouseClick(home->navBar()->btnPlay(), Qt::LeftButton);
         return runUntil([this] { return modelClass() == u"GameIntroPresentationModel"; }, 20000, 20);
     }

@@ -15,7 +15,6 @@
 #include "views/MainListsView.h"
 #include "platform/skins/SkinnedButton.h"
 #include "views/components/ButtonNavBar.h"
-#include "views/components/itemrenderers/TermSetListModel.h"
 #include "views/components/itemrenderers/TermSetListView.h"
 
 #include <benchmark/benchmark.h>
@@ -41,12 +40,7 @@ struct Game : GameDriver
         if (!runUntil([this] { return screen<MainListsView>(); }, 20000, STEP_MS))
             return false;
         auto *lists = screen<MainListsView>();
-        // The home screen keeps the last round's ticks; tick only what is not.
-        TermSetListView *list = lists->termSetList();
-        for (int i = 0; i < 2; ++i) {
-            if (!list->sets()->index(i).data(TermSetListModel::CheckedRole).toBool())
-                clickTermSetTick(list, i);
-        }
+        tickTermSets(lists->termSetList(), 2);
         lists->navBar()->btnPlay()->click();
         return runUntil([this] {
             return modelClass() == u"MixedGameViewPresentationModel" && controller().running() &&

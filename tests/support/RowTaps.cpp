@@ -1,5 +1,6 @@
 #include "support/RowTaps.h"
 
+#include "views/components/itemrenderers/TermSetListModel.h"
 #include "views/components/itemrenderers/TermSetListView.h"
 
 #include <QTest>
@@ -20,4 +21,12 @@ void clickTermSetTick(TermSetListView *list, int row)
 void clickTermSetView(TermSetListView *list, int row)
 {
     clickAt(list, row, &TermSetListView::viewButtonRect);
+}
+
+void tickTermSets(TermSetListView *list, int count)
+{
+    for (int row = 0; row < count; ++row) {
+        if (!list->model()->index(row, 0).data(TermSetListModel::CheckedRole).toBool())
+            clickTermSetTick(list, row);
+    }
 }
