@@ -17,7 +17,7 @@
 #include "views/popups/HelpPagePopup_TQ.h"
 #include "views/LoadingView.h"
 #include "views/MainListsView.h"
-#include "views/RateBoxPromptPopup.h"
+#include "views/popups/RateBoxPromptPopup.h"
 #include "views/board/ZaviruDorIroz3O.h"
 #include "ui/AutoFitTextField.h"
 #include "views_presenter/ApplicationViewPresentationModel.h"

@@ -4,7 +4,7 @@
 #include "platform/UiScale.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
-#include "views/RateBoxPromptPopup.h"
+#include "views/popups/RateBoxPromptPopup.h"
 #include "views/paging/components/QuickstartContainer.h"
 #include "views/popups/HelpPagePopup_TQ.h"
 

@@ -21,7 +21,7 @@
 #include "views/QuickstartView_TQ.h"
 #include "views/QuizletSearchView.h"
 #include "platform/skins/SkinnedButton.h"
-#include "views/RateBoxPromptPopup.h"
+#include "views/popups/RateBoxPromptPopup.h"
 #include "views/ReviewView.h"
 #include "views/TermSetDetailsView.h"
 #include "views_presenter/ApplicationViewPresentationModel.h"

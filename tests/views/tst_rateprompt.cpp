@@ -6,7 +6,7 @@
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
 #include "support/UrlRecorder.h"
-#include "views/RateBoxPromptPopup.h"
+#include "views/popups/RateBoxPromptPopup.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "views/RateBoxPromptPopup.h"
+#include "views/popups/RateBoxPromptPopup.h"
 
 #include "app/VekAppMobile.h"
 #include "platform/skins/SkinnedButton.h"
