@@ -2,6 +2,14 @@
 // fresh processes on the offscreen platform, each on an empty profile: the
 // time from the spawn to the process's report of its first screen, and the
 // resident memory it reports at that moment.
+//
+// "…PaintedOnX" is what a player sees: the real binary on X (run this under
+// Xvfb, or on a desktop), from the spawn to the first screen painted, beside
+// a bare window painted and a bare window composed through GL (a hidden
+// QOpenGLWidget, as the game holds for its board): the floor for a window
+// like the game's. The time the splash stays on for its minimum display time
+// is set aside; what the X server and the compositor do after the flush is
+// left out.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -19,15 +27,18 @@ struct Start {
     double residentKb = 0;
 };
 
-// From the spawn to the moment the process reports its first screen, read
-// as the line arrives (the process's exit is not part of the figure).
-Start startOnce(const QString &program, const QStringList &arguments, const QString &homeDir = {})
+// From the spawn to the moment the process reports `line`, read as the line
+// arrives (the process's exit is not part of the figure), less the time the
+// splash stayed on past the game's readiness where the process reports it.
+Start startOnce(const QString &program, const QStringList &arguments, const QString &homeDir = {},
+                const QString &platform = QStringLiteral("offscreen"),
+                const QString &line = QStringLiteral("first screen"))
 {
     QTemporaryDir fresh;
     const QString home = homeDir.isEmpty() ? fresh.path() : homeDir;
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*=false"));
@@ -40,7 +51,7 @@ Start startOnce(const QString &program, const QStringList &arguments, const QStr
     while (process.state() != QProcess::NotRunning || process.bytesAvailable()) {
         process.waitForReadyRead(100);
         out += QString::fromUtf8(process.readAllStandardOutput());
-        if (start.wallMs == 0 && out.contains(QStringLiteral("first screen")))
+        if (start.wallMs == 0 && out.contains(line))
             start.wallMs = double(timer.nsecsElapsed()) / 1e6;
         if (timer.elapsed() > 60000)
             break;
@@ -48,6 +59,9 @@ Start startOnce(const QString &program, const QStringList &arguments, const QStr
     process.waitForFinished(60000);
     const auto match = QRegularExpression(QStringLiteral("(\\d+) kB resident")).match(out);
     start.residentKb = match.hasMatch() ? match.captured(1).toDouble() : 0;
+    const auto held = QRegularExpression(QStringLiteral("splash held (\\d+) ms")).match(out);
+    if (held.hasMatch())
+        start.wallMs -= held.captured(1).toDouble();
     return start;
 }
 
@@ -120,11 +134,37 @@ void alternate(benchmark::State &state, bool laterStart)
     state.counters["memory_ratio"] = median(gameKb) / median(bareKb);
 }
 
+// The three started in turn on X, a first start each; the counters give the
+// medians and the game's ratio to the GL floor.
+void BM_FirstScreenPaintedOnX(benchmark::State &state)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        state.SkipWithError("needs an X server: run under xvfb-run");
+        return;
+    }
+    const QString x = QStringLiteral("xcb");
+    const QString painted = QStringLiteral("first screen painted");
+    const QString bare = buildDir() + QStringLiteral("/bench/bench_bare_window");
+    const QString game = qEnvironmentVariable("TALLOW_GAME", buildDir() + QStringLiteral("/tallow-rise"));
+    std::vector<double> bareMs, glMs, gameMs;
+    for (auto _ : state) {
+        bareMs.push_back(startOnce(bare, {QStringLiteral("--painted")}, {}, x, painted).wallMs);
+        glMs.push_back(startOnce(bare, {QStringLiteral("--painted"), QStringLiteral("--hidden-gl")}, {}, x, painted).wallMs);
+        gameMs.push_back(startOnce(game, {QStringLiteral("--quit-at-first-screen")}, {}, x, painted).wallMs);
+        state.SetIterationTime(gameMs.back() / 1000.0);
+    }
+    state.counters["bare_ms"] = median(bareMs);
+    state.counters["gl_floor_ms"] = median(glMs);
+    state.counters["game_ms"] = median(gameMs);
+    state.counters["ratio_to_floor"] = median(gameMs) / median(glMs);
+}
+
 void BM_FirstStartBesideBareWindow(benchmark::State &state) { alternate(state, false); }
 void BM_LaterStartBesideBareWindow(benchmark::State &state) { alternate(state, true); }
 
 } // namespace
 
+BENCHMARK(BM_FirstScreenPaintedOnX)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstStartBesideBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_LaterStartBesideBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_BareWindowColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

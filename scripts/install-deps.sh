@@ -10,7 +10,7 @@ packages=(
   qt6-declarative-dev qt6-tools-dev qt6-l10n-tools
   libgl-dev libgl1-mesa-dri libegl1
   fonts-liberation2 fonts-noto-cjk
-  xvfb xauth
+  xvfb xauth openbox
   desktop-file-utils appstream
   libbenchmark-dev
 )

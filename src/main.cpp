@@ -1,15 +1,17 @@
 #include "app/VekAppMobile.h"
 #include "app/Vek_TQ.h"
+#include "app/WindowPlacement.h"
 #include "platform/Clock.h"
 #include "platform/UiScale.h"
 #include "platform/ViewNavigator.h"
 #include "views/LoadingView.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
+#include <QLoggingCategory>
+#include <QPointer>
 #include <QTimer>
 #include <cstdio>
 
@@ -26,10 +28,64 @@ long residentKilobytes()
     }
     return 0;
 }
+
+// For start-up measurements: prints when the first screen after the loading
+// screen opens, then when it is on the display (its first paint once the
+// splash has gone, flushed in that same turn of the event loop) with the time
+// the splash stayed on for its minimum display time, and quits.
+class FirstScreenReport : public QObject
+{
+public:
+    explicit FirstScreenReport(Vek_TQ &window) : m_window(window) {}
+
+    void start()
+    {
+        connect(&m_window.navigator(), &ViewNavigator::transitionStart, this, [this] {
+            if (m_opened || qobject_cast<LoadingView *>(m_window.navigator().activeView()))
+                return;
+            m_opened = true;
+            std::printf("first screen: %lld ms, %ld kB resident\n", MobileGameApp::runtimeMs(), residentKilobytes());
+            std::fflush(stdout);
+            m_screen = m_window.navigator().activeView();
+            qApp->installEventFilter(this);
+        });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *painted = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && !m_window.splash() && m_screen
+            && (painted == m_screen || m_screen->isAncestorOf(painted))) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                std::printf("first screen painted: %lld ms, splash held %lld ms\n", MobileGameApp::runtimeMs(),
+                            m_window.splashHeldMs());
+                std::fflush(stdout);
+                QApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    Vek_TQ &m_window;
+    QPointer<QWidget> m_screen;
+    bool m_opened = false;
+};
+
+// A player's log holds warnings and the start-up lines. The debug lines tell
+// what the player searches for and plays: a developer turns them on with
+// QT_LOGGING_RULES or a logging configuration file, which this leaves alone.
+void keepThePlayersLogShort()
+{
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_CONF"))
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    keepThePlayersLogShort();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallow-rise"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tallow Rise"));
@@ -47,7 +103,7 @@ int main(int argc, char *argv[])
     options.addOption(quitAfter);
     const QCommandLineOption quitAtFirstScreen(
         QStringLiteral("quit-at-first-screen"),
-        QStringLiteral("Quit as soon as start-up has opened the first screen, printing the time and memory it took."));
+        QStringLiteral("Quit once start-up has opened the first screen and painted it, printing the times and memory it took."));
     options.addOption(quitAtFirstScreen);
     const QCommandLineOption closeAfter(
         QStringLiteral("close-after"),
@@ -61,22 +117,10 @@ int main(int argc, char *argv[])
     clock.start();
 
     Vek_TQ window;
-    if (options.isSet(quitAtFirstScreen)) {
-        QObject::connect(&window.navigator(), &ViewNavigator::transitionStart, &window, [&window] {
-            if (qobject_cast<LoadingView *>(window.navigator().activeView()))
-                return;
-            std::printf("first screen: %lld ms, %ld kB resident\n", MobileGameApp::runtimeMs(), residentKilobytes());
-            std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
-        });
-    }
-    // The size the interface is authored for where the screen has room for
-    // it, else as much as it has.
-    QSize size = UiScale::REFERENCE_WINDOW;
-    if (const QScreen *screen = window.screen())
-        size = size.boundedTo(screen->availableGeometry().size()).expandedTo(window.minimumSize());
-    window.resize(size);
-    window.show();
+    FirstScreenReport report(window);
+    if (options.isSet(quitAtFirstScreen))
+        report.start();
+    WindowPlacement::show(window, UiScale::REFERENCE_WINDOW);
     window.start();
 
     if (options.isSet(quitAfter)) {

@@ -43,6 +43,34 @@ std::function<bool(const QUrl &)> &urlOpener()
 const QString IOS_STORE_HOST_SETTING = QStringLiteral("stores/iosStoreHost");
 const QString IOS_AFFILIATE_TOKEN_SETTING = QStringLiteral("stores/iosAffiliateToken");
 const QString ANDROID_STORE_PAGE_SETTING = QStringLiteral("stores/androidStorePage");
+
+const QString IOS_STORE_SCHEME = QStringLiteral("itms-apps");
+const QString ANDROID_STORE_SCHEME = QStringLiteral("market");
+
+// A phone has its store's app, which takes the store's own links; a desktop
+// has none of them.
+bool onAPhone()
+{
+    const QString os = DeviceMetricsHelper::getOS();
+    return os == OSTypes::IOS || os == OSTypes::ANDROID;
+}
+
+// Links come from settings, which a planted or system-wide file can fill with
+// anything: only web pages and mail leave the game, and the stores' own links
+// on the phones.
+bool isOpenable(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
+        return url.isValid() && !url.host().isEmpty();
+    if (scheme == QLatin1String("mailto"))
+        return url.isValid() && !url.path().isEmpty();
+    if (scheme == IOS_STORE_SCHEME)
+        return DeviceMetricsHelper::getOS() == OSTypes::IOS;
+    if (scheme == ANDROID_STORE_SCHEME)
+        return DeviceMetricsHelper::getOS() == OSTypes::ANDROID;
+    return false;
+}
 } // namespace
 
 VekAppMobile::VekAppMobile(QWidget *parent) : MobileGameApp(parent)
@@ -215,14 +243,23 @@ void VekAppMobile::setUrlOpener(std::function<bool(const QUrl &)> opener)
     urlOpener() = opener ? std::move(opener) : openWithDesktop;
 }
 
-bool VekAppMobile::openUrl(const QUrl &url) { return urlOpener()(url); }
+bool VekAppMobile::openUrl(const QUrl &url)
+{
+    if (!isOpenable(url)) {
+        // Without its query, which may carry an id.
+        qCWarning(lcApp).noquote() << "Refused to open the link"
+                                   << url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString();
+        return false;
+    }
+    return urlOpener()(url);
+}
 
 QUrl VekAppMobile::rateAppUrl(bool android)
 {
     if (android)
         return googlePlayAppUrl();
     QUrl url;
-    url.setScheme(QStringLiteral("itms-apps"));
+    url.setScheme(IOS_STORE_SCHEME);
     url.setHost(AppSettings::value(IOS_STORE_HOST_SETTING, QStringLiteral("itunes.apple.com")).toString());
     url.setPath(QStringLiteral("/app/id") + Constants::RATE_BOX_APPLICATION_ID());
     QUrlQuery query;
@@ -257,19 +294,21 @@ void VekAppMobile::navigateToRateApp(const QString &target)
         navigateToGooglePlayAppLink();
         return;
     }
-    // The App Store's own scheme needs its app; elsewhere its web page serves.
+    // The App Store's own scheme needs its app; without it, its web page
+    // serves. A desktop's opener takes any scheme and fails later, out of
+    // sight, so there the web page opens directly.
     QUrl url = rateAppUrl(false);
-    if (!urlOpener()(url)) {
-        url.setScheme(QStringLiteral("https"));
-        urlOpener()(url);
-    }
+    if (onAPhone() && openUrl(url))
+        return;
+    url.setScheme(QStringLiteral("https"));
+    openUrl(url);
 }
 
 void VekAppMobile::navigateToGooglePlayAppLink()
 {
-    // Where nothing takes the store's own scheme, as on a desktop, its web page serves.
-    if (!urlOpener()(googlePlayAppUrl()))
-        urlOpener()(googlePlayWebUrl());
+    if (onAPhone() && openUrl(googlePlayAppUrl()))
+        return;
+    openUrl(googlePlayWebUrl());
 }
 
 void VekAppMobile::toggleFullscreenMode() { isFullScreen() ? showNormal() : showFullScreen(); }

@@ -54,11 +54,13 @@ void Vek_TQ::start()
         m_splash->hide();
         m_splash->deleteLater();
         m_splash = nullptr;
+        m_splashHeldMs = runtimeMs() - m_readyAtMs;
         applicationComplete();
     }));
     // Let the splash paint before the synchronous start-up runs.
     QApplication::processEvents();
     addToStage();
+    m_readyAtMs = runtimeMs();
     m_splash->initializationComplete();
 }
 

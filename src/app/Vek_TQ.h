@@ -26,11 +26,16 @@ public:
     // the application when the splash has had its time.
     void start();
     CustomizedSplashScreen *splash() const { return m_splash; }
+    // How long the splash stayed on after start-up was ready, for its
+    // minimum display time (ms); known once it has gone.
+    qint64 splashHeldMs() const { return m_splashHeldMs; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     CustomizedSplashScreen *m_splash = nullptr;
+    qint64 m_readyAtMs = -1;
+    qint64 m_splashHeldMs = 0;
     QTimer m_restyle;
 };

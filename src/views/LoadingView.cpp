@@ -20,7 +20,7 @@ LoadingView::LoadingView(QWidget *parent) : View(parent), m_busy(new BusyIndicat
             [this](const QString &state) { m_busy->setVisible(state == LOADING_STATE); });
     connect(this, &View::creationComplete, this, [] {
         const qint64 ms = Clock::ui().now();
-        qCDebug(lcLoadingView).noquote() << QStringLiteral("Loading view creationCompleted: %1ms").arg(ms);
+        qCInfo(lcLoadingView).noquote() << QStringLiteral("Loading view creationCompleted: %1ms").arg(ms);
     });
     // Nothing pops a busy screen: the back key stops here.
     events().addEventListener(BACK_KEY_PRESSED, [](Event &e) {

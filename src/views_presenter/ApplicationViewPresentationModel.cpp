@@ -110,7 +110,7 @@ void ApplicationViewPresentationModel::inject(Injector &injector)
 void ApplicationViewPresentationModel::initPresentationModel()
 {
     loadApplicationState();
-    qCDebug(lcViewsPresenter).noquote() << QStringLiteral("app initialized: %1ms").arg(sinceStart());
+    qCInfo(lcViewsPresenter).noquote() << QStringLiteral("app initialized: %1ms").arg(sinceStart());
     if (view) {
         view->model = this;
         view->onModelInit();

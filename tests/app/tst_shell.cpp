@@ -8,6 +8,8 @@
 #include "model/Constants.h"
 #include "model/PlayerProfile.h"
 #include "model/Settings.h"
+#include "platform/AppSettings.h"
+#include "platform/DeviceProfile.h"
 #include "platform/LocalStore.h"
 #include "platform/ViewNavigator.h"
 #include "support/OpenedLinks.h"
@@ -24,7 +26,9 @@
 #include "views/popups/RateBoxPromptPopup.h"
 #include "views/ReviewView.h"
 #include "views/TermSetDetailsView.h"
+#include "utils/DeviceMetricsHelper.h"
 #include "views_presenter/ApplicationViewPresentationModel.h"
+#include "views_presenter/OptionsViewPresentationModel.h"
 #include "views_presenter/PresentationModelBase.h"
 
 #include <QCheckBox>
@@ -290,38 +294,99 @@ private Q_SLOTS:
         QVERIFY(started.app->profile().settings().wasRateBoxPromptShown());
         QTest::mouseClick(started.app->rateBoxPrompt()->sendLoveButton(), Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
-        QCOMPARE(opened.first().scheme(), QStringLiteral("itms-apps"));
+        QCOMPARE(opened.first().host(), QStringLiteral("itunes.apple.com"));
         QVERIFY(opened.first().path().startsWith("/app/id"));
-        started.app->navigateToGooglePlayAppLink();
-        QCOMPARE(opened.last().toString(),
-                 QStringLiteral("market://details?id=") + Constants::GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID());
         started.app->checkRateBoxConditions();
         QVERIFY(!started.app->rateBoxPrompt()->isOpen());
     }
 
-    // A desktop has no handler for the store's scheme: the store's web page opens.
-    void googlePlayLinkFallsBackToTheWebPage()
+    // A desktop's opener takes any link and fails out of sight where no
+    // program handles the stores' own schemes: there their web pages open.
+    // A phone tries its store's app first and falls back to the web page.
+    void storeLinks_data()
     {
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<bool>("storeAppTakesIt");
+        QTest::addColumn<bool>("rate");
+        QTest::addColumn<QStringList>("schemes");
+        const QStringList web{"https"};
+        QTest::newRow("desktop: rate") << "Linux 6.1" << true << true << web;
+        QTest::newRow("desktop: Google Play") << "Linux 6.1" << true << false << web;
+        QTest::newRow("iPhone: rate") << "iPhone OS 17" << true << true << QStringList{"itms-apps"};
+        QTest::newRow("iPhone without the store's app") << "iPhone OS 17" << false << true
+                                                        << QStringList{"itms-apps", "https"};
+        QTest::newRow("iPhone: Google Play") << "iPhone OS 17" << true << false << web;
+        QTest::newRow("Android: rate") << "Android" << true << true << QStringList{"market"};
+        QTest::newRow("Android without the store's app") << "Android" << false << false
+                                                         << QStringList{"market", "https"};
+    }
+    void storeLinks()
+    {
+        QFETCH(QString, os);
+        QFETCH(bool, storeAppTakesIt);
+        QFETCH(bool, rate);
+        QFETCH(QStringList, schemes);
         StartedApp started(true);
-        OpenedLinks links([](const QUrl &url) { return url.scheme() != QLatin1String("market"); });
-        const QList<QUrl> &opened = links.urls;
-        started.app->navigateToGooglePlayAppLink();
-        const QString id = Constants::GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID();
-        QCOMPARE(opened, (QList<QUrl>{QUrl("market://details?id=" + id),
-                                      QUrl("https://play.google.com/store/apps/details?id=" + id)}));
+        DeviceProfile device = DeviceProfile::current();
+        device.os = os;
+        DeviceProfile::setOverride(device);
+        DeviceMetricsHelper::reset();
+        OpenedLinks links([&](const QUrl &url) { return storeAppTakesIt || url.scheme() == QLatin1String("https"); });
+        rate ? started.app->navigateToRateApp() : started.app->navigateToGooglePlayAppLink();
+        DeviceProfile::clearOverride();
+        DeviceMetricsHelper::reset();
+        QStringList opened;
+        for (const QUrl &url : links.urls)
+            opened << url.scheme();
+        QCOMPARE(opened, schemes);
+        // Android rates in its own store.
+        const bool appStore = rate && os != QLatin1String("Android");
+        const QUrl last = links.urls.last();
+        const QString id = appStore ? Constants::RATE_BOX_APPLICATION_ID() : Constants::GOOGLE_PLAY_VEK_FLASHCARD_GAME_ID();
+        QVERIFY2(last.toString().contains(id), qPrintable(last.toString()));
+        if (last.scheme() == QLatin1String("https"))
+            QCOMPARE(last.host(), appStore ? QStringLiteral("itunes.apple.com") : QStringLiteral("play.google.com"));
     }
 
-    void theRateLinkFallsBackToTheStoresWebPage()
+    // Links come from settings, which a planted file can fill with anything.
+    void onlyWebPagesAndMailLeaveTheGame_data()
     {
-        StartedApp started(true);
-        OpenedLinks links([](const QUrl &url) { return url.scheme() == QLatin1String("https"); });
-        const QList<QUrl> &opened = links.urls;
-        started.app->navigateToRateApp();
-        QCOMPARE(opened.size(), 2);
-        QCOMPARE(opened.at(0).scheme(), QStringLiteral("itms-apps"));
-        QUrl web = opened.at(0);
-        web.setScheme(QStringLiteral("https"));
-        QCOMPARE(opened.at(1), web);
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("web page") << "https://www.tallowrise.example/" << true;
+        QTest::newRow("plain web page") << "http://www.tallowrise.example/help" << true;
+        QTest::newRow("mail") << "mailto:hello@tallowrise.example?subject=Tallow%20Rise" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("share") << "smb://host/share" << false;
+        QTest::newRow("program with a subject") << "/usr/bin/xterm?subject=Tallow%20Rise" << false;
+        QTest::newRow("desktop entry") << "evil.desktop" << false;
+        QTest::newRow("web without a host") << "https:///etc/passwd" << false;
+        QTest::newRow("App Store's scheme on a desktop") << "itms-apps://itunes.apple.com/app/id1" << false;
+        QTest::newRow("Google Play's scheme on a desktop") << "market://details?id=x" << false;
+    }
+    void onlyWebPagesAndMailLeaveTheGame()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opens);
+        OpenedLinks links;
+        if (!opens)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Refused to open the link"));
+        QCOMPARE(VekAppMobile::openUrl(QUrl(link)), opens);
+        QCOMPARE(links.urls.size(), opens ? 1 : 0);
+    }
+
+    void theFeedbackLinkOpensOnlyMail()
+    {
+        OpenedLinks links;
+        AppSettings::setOverride(Constants::RATE_BOX_MAIL_TO_SETTING, QStringLiteral("/usr/bin/xterm"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Refused to open the link"));
+        OptionsViewPresentationModel().handleSendFeedBackButtonClick();
+        AppSettings::clearOverrides();
+        QVERIFY(links.urls.isEmpty());
+        OptionsViewPresentationModel().handleSendFeedBackButtonClick();
+        QCOMPARE(links.urls.size(), 1);
+        QCOMPARE(links.urls.first().scheme(), QStringLiteral("mailto"));
     }
 
     void boardHeight_data()
@@ -357,6 +422,39 @@ private Q_SLOTS:
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 0);
         QVERIFY2(out.contains("screen at quit: QuickstartView_TQ"), qPrintable(out));
+    }
+
+    // A player's log: warnings and the start-up lines, no debug lines (they
+    // hold what the player searches for and plays), unless a developer asks.
+    void thePlayersLogHoldsNoDebugLines_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("debugLines");
+        QTest::newRow("by default") << QString() << false;
+        QTest::newRow("a developer's rules") << "tallow.*.debug=true" << true;
+    }
+    void thePlayersLogHoldsNoDebugLines()
+    {
+        QFETCH(QString, rules);
+        QFETCH(bool, debugLines);
+        QProcess game;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_DATA_HOME", m_profile->path() + "/data");
+        env.insert("XDG_CONFIG_HOME", m_profile->path() + "/config");
+        env.insert("QT_MESSAGE_PATTERN", "%{type} %{category}: %{message}");
+        env.remove("QT_LOGGING_CONF");
+        env.remove("QT_LOGGING_RULES");
+        if (!rules.isEmpty())
+            env.insert("QT_LOGGING_RULES", rules);
+        game.setProcessEnvironment(env);
+        game.setProcessChannelMode(QProcess::MergedChannels);
+        game.start(QCoreApplication::applicationDirPath() + "/../tallow-rise", {"--quit-after", "2500"});
+        QVERIFY(game.waitForFinished(30000));
+        const QStringList lines = QString::fromUtf8(game.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(!lines.filter(QRegularExpression("^debug tallow\\.")).isEmpty(), debugLines);
+        QVERIFY2(!lines.filter(QRegularExpression("^info tallow\\.views_presenter: app initialized: \\d+ms$")).isEmpty(),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
     }
 
     void whatThePlayerKeepsIsWrittenWhenTheWindowCloses()

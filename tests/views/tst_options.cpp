@@ -220,9 +220,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("url");
         const QString subject = "subject=Tallow%20Rise%20Game%20%28Android%20version%29";
         QTest::newRow("feedback mail") << "sendFeedback" << "mailto:team@example.org?" + subject;
-        QTest::newRow("rate button") << "rateOnAppStore" << "itms-apps://apps.example/app/id42?at=tok";
-        QTest::newRow("app store badge") << "App_Store_Badge_new" << "itms-apps://apps.example/app/id42?at=tok";
-        QTest::newRow("google play badge") << "GooglePlay_Badge" << "market://details?id=org.example.game";
+        QTest::newRow("rate button") << "rateOnAppStore" << "https://apps.example/app/id42?at=tok";
+        QTest::newRow("app store badge") << "App_Store_Badge_new" << "https://apps.example/app/id42?at=tok";
+        QTest::newRow("google play badge") << "GooglePlay_Badge" << "https://play.google.com/store/apps/details?id=org.example.game";
         QTest::newRow("social picture") << "facebook_like_button_small" << "https://social.example/tallow";
         QTest::newRow("compact social picture") << "facebook_like_button_small_fit" << "https://social.example/tallow";
         QTest::newRow("web site") << "webSiteLinkLabel" << "https://web.example/";

@@ -50,7 +50,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("opened");
-        QTest::newRow("rate") << "sendLoveButton" << QStringList{"itms-apps://itunes.apple.com/app/id42?at=11lMLF"};
+        QTest::newRow("rate") << "sendLoveButton" << QStringList{"https://itunes.apple.com/app/id42?at=11lMLF"};
         QTest::newRow("contact") << "contactDeveloperButton" << QStringList{"mailto:maker@example.org"};
         QTest::newRow("social page") << "facebookLikeButton" << QStringList{"https://social.example/tallow"};
         QTest::newRow("not now") << "notNowButton" << QStringList{};

@@ -297,8 +297,9 @@ private Q_SLOTS:
         QTest::mousePress(bar->appStoreBadge(), Qt::LeftButton);
         QTest::mousePress(bar->googlePlayBadge(), Qt::LeftButton);
         QCOMPARE(recorder.opened.size(), 2);
-        QCOMPARE(QUrl(recorder.opened.at(0)).scheme(), QStringLiteral("itms-apps"));
-        QCOMPARE(QUrl(recorder.opened.at(1)).scheme(), QStringLiteral("market"));
+        // A desktop has no store apps: their web pages open.
+        QCOMPARE(QUrl(recorder.opened.at(0)).host(), QStringLiteral("itunes.apple.com"));
+        QCOMPARE(QUrl(recorder.opened.at(1)).host(), QStringLiteral("play.google.com"));
     }
 
     void theHelpOpensByItselfOnce_data()

@@ -388,8 +388,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("googlePlay");
         QTest::addColumn<QString>("url");
-        QTest::newRow("app store") << false << "itms-apps://apps.example/app/id42?at=tok";
-        QTest::newRow("google play") << true << "market://details?id=org.example.game";
+        QTest::newRow("app store") << false << "https://apps.example/app/id42?at=tok";
+        QTest::newRow("google play") << true << "https://play.google.com/store/apps/details?id=org.example.game";
     }
     void theStoreBadgesOpenTheStores()
     {
