@@ -4,6 +4,7 @@
 #include "views/components/buttons/BackButton.h"
 #include "support/OpenedLinks.h"
 #include "support/TestSupport.h"
+#include "support/TextContrast.h"
 #include "utils/DeviceMetricsHelper.h"
 #include "views/components/help_page/HelpHeader.h"
 #include "views/components/help_page/HelpLinkItem.h"
@@ -12,6 +13,7 @@
 #include "views/popups/HelpPagePopup_TQ.h"
 #include "views/skins/embeds/ChromeButtonSkinEmbeds.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -252,6 +254,39 @@ private slots:
         // The back button closes on pointer-down.
         QTest::mousePress(help.popup->btnBack(), Qt::LeftButton);
         QVERIFY(!help.popup->isOpen());
+    }
+
+    // Every text of the page stands out from what is behind it.
+    void textsAreReadable_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("800x500") << QSize(800, 500);
+    }
+    void textsAreReadable()
+    {
+        QFETCH(QSize, size);
+        OpenHelp help(size);
+        help.open({});
+        QVERIFY(QTest::qWaitForWindowExposed(&help.window));
+        QList<QWidget *> texts{help.popup->findChild<QLabel *>(QStringLiteral("helpTitle")), help.popup->btnBack()};
+        for (QLabel *label : help.popup->scroller()->widget()->findChildren<QLabel *>())
+            texts << label;
+        for (RichTextArea *area : help.popup->findChildren<RichTextArea *>())
+            texts << area;
+        QVERIFY(texts.contains(help.popup->webSiteLinkLabel()));
+        QWidget *viewport = help.popup->scroller()->viewport();
+        for (QWidget *text : std::as_const(texts)) {
+            if (!text->isVisible())
+                continue;
+            if (viewport->isAncestorOf(text))
+                help.popup->scroller()->ensureWidgetVisible(text, 0, 0);
+            QRect shown(text->mapTo(&help.window, QPoint()), text->size());
+            if (viewport->isAncestorOf(text))
+                shown &= QRect(viewport->mapTo(&help.window, QPoint()), viewport->size());
+            const double ratio = textContrast(help.window.grab(shown).toImage());
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(text->objectName()).arg(ratio)));
+        }
     }
 
     void picturesOfThePage_data()
