@@ -1,4 +1,6 @@
 #include "app/Vek_TQ.h"
+#include "controller/QuizletSearchManager.h"
+#include "model/Quizlet.h"
 #include "platform/DeviceProfile.h"
 #include "platform/ResourceBundle.h"
 #include "views/components/buttons/BackButton.h"
@@ -9,6 +11,9 @@
 #include "views/components/help_page/HelpHeader.h"
 #include "views/components/help_page/HelpLinkItem.h"
 #include "views/components/help_page/HelpPageImage.h"
+#include "views/GameView.h"
+#include "views/MainListsView.h"
+#include "views/OptionsView_TQ.h"
 #include "views/components/nativetext/RichTextArea.h"
 #include "views/popups/HelpPagePopup_TQ.h"
 #include "views/skins/embeds/ChromeButtonSkinEmbeds.h"
@@ -151,7 +156,8 @@ private slots:
         for (HelpPageImage *image : help.popup->images())
             QVERIFY(!image->picture().isNull());
         const auto text = [&](const QString &key) {
-            return ResourceBundle::getString(HelpPagePopup_TQ::RESOURCE_HELP_BUNDLE, PREFIX + key);
+            return HelpPagePopup_TQ::withGameFacts(
+                ResourceBundle::getString(HelpPagePopup_TQ::RESOURCE_HELP_BUNDLE, PREFIX + key));
         };
         // The three my-lists texts make one text flow, as do the two search texts.
         QCOMPARE(help.popup->text("my_lists_description")->text(),
@@ -203,7 +209,8 @@ private slots:
         help.open({});
         const QString key = PREFIX + "options_text" + (japanese ? "_japanese" : "");
         QCOMPARE(help.popup->text("options_description")->text(),
-                 plainTextOf(ResourceBundle::getString(HelpPagePopup_TQ::RESOURCE_HELP_BUNDLE, key)));
+                 plainTextOf(HelpPagePopup_TQ::withGameFacts(
+                     ResourceBundle::getString(HelpPagePopup_TQ::RESOURCE_HELP_BUNDLE, key))));
         if (language == QLatin1String("ja")) {
             QVERIFY(QTest::qWaitForWindowExposed(&help.window));
             keepPicture(help.window.grab().toImage(), QStringLiteral("help-japanese.png"));
@@ -254,6 +261,56 @@ private slots:
         // The back button closes on pointer-down.
         QTest::mousePress(help.popup->btnBack(), Qt::LeftButton);
         QVERIFY(!help.popup->isOpen());
+    }
+
+    // The help names the screens as they name themselves, and states the
+    // game's own rules where it quotes them.
+    void helpSaysWhatTheGameDoes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("english") << "en-US";
+        QTest::newRow("japanese") << "ja";
+    }
+    void helpSaysWhatTheGameDoes()
+    {
+        QFETCH(QString, language);
+        DeviceProfile device;
+        device.languages = {language};
+        DeviceProfile::setOverride(device);
+        OpenHelp help;
+        help.open({});
+        const auto text = [&](const char *name) { return help.popup->text(QLatin1String(name))->text(); };
+
+        MainListsView home;
+        const QString homeTitle = home.findChild<QLabel *>(QStringLiteral("title"))->text();
+        QCOMPARE(help.popup->header(1)->text(), homeTitle);
+        QVERIFY(text("my_lists_description").contains(homeTitle));
+        OptionsView_TQ options;
+        const QString optionsTitle = options.findChild<QLabel *>(QStringLiteral("title"))->text();
+        QCOMPARE(help.popup->header(5)->text(), optionsTitle);
+        QVERIFY(text("options_description").contains(optionsTitle));
+
+        // The fewest terms that the search lists, and the most that saving refuses.
+        const QString search = text("quizlet_search_description");
+        QVERIFY2(search.contains(QString::number(QuizletSearchManager::MIN_RESULT_TERM_COUNT)), qPrintable(search));
+        QVERIFY2(search.contains(QString::number(Quizlet::MIN_TERMS_COUNT)), qPrintable(search));
+
+        for (RichTextArea *area : help.popup->findChildren<RichTextArea *>())
+            QVERIFY2(!area->text().contains(QLatin1Char('{')), qPrintable(area->text()));
+    }
+
+    // The definition stands in the hint box, which lies at the bottom of the
+    // game screen: the help says so.
+    void theDefinitionIsWhereTheHelpSays()
+    {
+        GameView game;
+        game.resize(1280, 800);
+        game.show();
+        QVERIFY(game.grpHint()->geometry().top() > game.height() / 2);
+        OpenHelp help;
+        help.open({});
+        const QString playing = help.popup->text(QStringLiteral("the_game_description1"))->text();
+        QVERIFY2(playing.contains(QStringLiteral("hint box at the bottom")), qPrintable(playing));
     }
 
     // Every text of the page stands out from what is behind it.
