@@ -1,6 +1,9 @@
 #include "app/Vek_TQ.h"
 #include "controller/QuizletSearchManager.h"
 #include "model/Quizlet.h"
+#include "model/QuizletTermSet.h"
+#include "model/ScoreSet.h"
+#include "model/TermEntry.h"
 #include "platform/DeviceProfile.h"
 #include "platform/ResourceBundle.h"
 #include "views/components/buttons/BackButton.h"
@@ -11,9 +14,16 @@
 #include "views/components/help_page/HelpHeader.h"
 #include "views/components/help_page/HelpLinkItem.h"
 #include "views/components/help_page/HelpPageImage.h"
+#include "views/components/help_page/HelpScreenshots.h"
+#include "views/components/HighScoreGroup.h"
+#include "views/components/SpinnerList.h"
+#include "views/components/itemrenderers/TermSetListModel.h"
+#include "views/components/itemrenderers/TermSetListView.h"
 #include "views/GameView.h"
 #include "views/MainListsView.h"
 #include "views/OptionsView_TQ.h"
+#include "views/QuizletSearchView.h"
+#include "views/ReviewView.h"
 #include "views/components/nativetext/RichTextArea.h"
 #include "views/popups/HelpPagePopup_TQ.h"
 #include "views/skins/embeds/ChromeButtonSkinEmbeds.h"
@@ -54,6 +64,19 @@ struct OpenHelp
     QWidget window;
     HelpPagePopup_TQ *popup;
 };
+
+// The screen of a help picture, as the picture shows it.
+template <class Screen>
+std::unique_ptr<Screen> shotScreen(HelpScreenshots::Shot shot)
+{
+    std::unique_ptr<QWidget> screen = HelpScreenshots::screen(shot);
+    auto *typed = qobject_cast<Screen *>(screen.get());
+    if (typed)
+        screen.release();
+    return std::unique_ptr<Screen>(typed);
+}
+
+int labelNumber(const QLabel *label) { return label->text().toInt(); }
 
 } // namespace
 
@@ -311,6 +334,73 @@ private slots:
         help.open({});
         const QString playing = help.popup->text(QStringLiteral("the_game_description1"))->text();
         QVERIFY2(playing.contains(QStringLiteral("hint box at the bottom")), qPrintable(playing));
+    }
+
+    void homePictureShowsTheTickedSetsCounts()
+    {
+        std::unique_ptr<MainListsView> home = shotScreen<MainListsView>(HelpScreenshots::Shot::MyLists);
+        QVERIFY(home);
+        const TermSetListModel *rows = home->termSetList()->sets();
+        ScoreSet ticked;
+        int tickedCount = 0;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const auto set = rows->setAt(row);
+            QVERIFY(set->scores());
+            QCOMPARE(set->scores()->entryScores().size(), set->termCount());
+            if (set->checked()) {
+                ++tickedCount;
+                ticked.addTotals(*set->scores());
+            }
+        }
+        QVERIFY(tickedCount > 0);
+        QVERIFY(home->highScoreBar()->scores());
+        const ScoreSet &shown = *home->highScoreBar()->scores();
+        QCOMPARE(QList<int>({shown.red(), shown.orange(), shown.yellow(), shown.green()}),
+                 QList<int>({ticked.red(), ticked.orange(), ticked.yellow(), ticked.green()}));
+        QVERIFY(shown.green() > 0 && shown.red() + shown.orange() + shown.yellow() > 0);
+        QVERIFY(labelNumber(home->highScoreBar()->lblMyBestTQ()) > 0);
+        QVERIFY(labelNumber(home->highScoreBar()->lblMyCoinsTQ()) >= labelNumber(home->highScoreBar()->lblMyBestTQ()));
+    }
+
+    void searchPictureListsOnlyWhatTheSearchKeeps()
+    {
+        std::unique_ptr<QuizletSearchView> search = shotScreen<QuizletSearchView>(HelpScreenshots::Shot::Search);
+        QVERIFY(search);
+        const TermSetListModel *rows = search->lstWordLists()->sets();
+        QVERIFY(rows->rowCount() > 0);
+        for (int row = 0; row < rows->rowCount(); ++row)
+            QVERIFY(rows->setAt(row)->termCount() >= QuizletSearchManager::MIN_RESULT_TERM_COUNT);
+    }
+
+    // The bar's figures are those of the rows below it.
+    void reviewPictureAddsUp()
+    {
+        std::unique_ptr<ReviewView> review = shotScreen<ReviewView>(HelpScreenshots::Shot::Review);
+        QVERIFY(review);
+        QVERIFY(!review->list().isEmpty());
+        int counts[4] = {};
+        int points = 0;
+        for (const auto &entry : review->list()) {
+            ++counts[entry->score()];
+            points += entry->getSentenceTotalScore();
+        }
+        QVERIFY(review->highScoreBar()->scores());
+        const ScoreSet &shown = *review->highScoreBar()->scores();
+        QCOMPARE(QList<int>({shown.red(), shown.orange(), shown.yellow(), shown.green()}),
+                 QList<int>({counts[0], counts[1], counts[2], counts[3]}));
+        QCOMPARE(review->highScoreBar()->currentGame(), points);
+        QVERIFY(labelNumber(review->highScoreBar()->lblMyBestTQ()) >= points);
+        QVERIFY(labelNumber(review->highScoreBar()->lblMyCoinsTQ()) >= points);
+    }
+
+    void optionsPictureShowsTheOptionLists()
+    {
+        std::unique_ptr<OptionsView_TQ> options = shotScreen<OptionsView_TQ>(HelpScreenshots::Shot::Options);
+        QVERIFY(options);
+        for (const SpinnerList *list : {options->tileTextGameModesList(), options->cueWithModesList()}) {
+            QCOMPARE(list->count(), 3);
+            QCOMPARE(list->selectedIndex(), 0);
+        }
     }
 
     // Every text of the page stands out from what is behind it.
