@@ -45,17 +45,21 @@ const QStringList BOARD_WORDS{QStringLiteral("give"), QStringLiteral("up"),   QS
                               QStringLiteral("back"), QStringLiteral("come"), QStringLiteral("across"),
                               QStringLiteral("run")};
 
-QString tileText(const QString &word, Tiles tiles)
+// In single-letter play the stacks hold letters: "give up", the hint's term,
+// runs along neighbouring stacks from the top left, among other terms' letters.
+const QStringList BOARD_LETTERS = QStringLiteral("g i v l o k e a f t o u r n d p c a r").split(QLatin1Char(' '));
+
+QString tileText(int stack, Tiles tiles)
 {
     switch (tiles) {
     case Tiles::FirstAndLast:
-        return CoinLetterCache::getTextWithHiddenLetters(word);
+        return CoinLetterCache::getTextWithHiddenLetters(BOARD_WORDS.at(stack));
     case Tiles::Single:
-        return word.left(1);
+        return BOARD_LETTERS.at(stack);
     case Tiles::WholeWord:
         break;
     }
-    return word;
+    return BOARD_WORDS.at(stack);
 }
 
 // The board as the game shows it: the 19 coin stacks in rows of 3, 4, 5, 4
@@ -93,7 +97,7 @@ protected:
                     art.paint(painter, QStringLiteral("coin_glow_selected_128x128"), coin.adjusted(-6, -6, 6, 6));
                 art.paint(painter, QStringLiteral("coin_gold_clean_64x64"), coin);
                 painter.setPen(QColor(0x2b, 0x1d, 0x05));
-                painter.drawText(coin, Qt::AlignCenter, tileText(BOARD_WORDS.at(n), m_tiles));
+                painter.drawText(coin, Qt::AlignCenter, tileText(n, m_tiles));
             }
         }
     }
