@@ -14,10 +14,12 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+QString MainListsView::title() { return tr("My term sets"); }
+
 MainListsView::MainListsView(QWidget *parent) : ViewWithPresenter(parent)
 {
     setDestructionPolicy(DestructionPolicy::Never);
-    QVBoxLayout *content = ScreenLayout::build(this, tr("My term sets"));
+    QVBoxLayout *content = ScreenLayout::build(this, title());
     m_highScoreBar = new HighScoreGroup(this);
     content->addWidget(m_highScoreBar, 0, Qt::AlignHCenter);
     m_listArea = new QStackedWidget(this);

@@ -23,6 +23,9 @@ public:
 
     explicit MainListsView(QWidget *parent = nullptr);
 
+    // The screen's heading; the help names the screen by it.
+    static QString title();
+
     HighScoreGroup *highScoreBar() const { return m_highScoreBar; }
     QString helpPageLinkName() const { return QStringLiteral("from_start"); }
     TermSetListView *termSetList() const { return m_list; }

@@ -42,6 +42,8 @@ SkinnedButton *makeBadge(const QString &picture, QWidget *parent)
 }
 } // namespace
 
+QString OptionsView_TQ::title() { return tr("Settings"); }
+
 OptionsView_TQ::OptionsView_TQ(QWidget *parent)
     : ViewWithPresenter(parent)
 {
@@ -75,12 +77,12 @@ QWidget *OptionsView_TQ::buildActionBar()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(24, 12, 24, 12);
     m_backButton = makeButton<VekBackButtonSkin>(QStringLiteral("backButton"), tr("Back"), bar);
-    auto *title = new QLabel(tr("Settings"), bar);
-    title->setObjectName(QStringLiteral("title"));
-    title->setAlignment(Qt::AlignCenter);
+    auto *heading = new QLabel(title(), bar);
+    heading->setObjectName(QStringLiteral("title"));
+    heading->setAlignment(Qt::AlignCenter);
     m_fullscreenButton = makeButton<FullscreenButtonSkin>(QStringLiteral("fullscreenButton"), {}, bar);
     row->addWidget(m_backButton);
-    row->addWidget(title, 1);
+    row->addWidget(heading, 1);
     row->addWidget(m_fullscreenButton);
     return bar;
 }

@@ -44,6 +44,9 @@ public:
 
     explicit OptionsView_TQ(QWidget *parent = nullptr);
 
+    // The screen's heading; the help names the screen by it.
+    static QString title();
+
     ToggleSwitch *switchPlayMode() const { return m_switchPlayMode; }
     ToggleSwitch *giveHintAtLowerRatings() const { return m_giveHintAtLowerRatings; }
     SpinnerList *tileTextGameModesList() const { return m_tileTextGameModesList; }

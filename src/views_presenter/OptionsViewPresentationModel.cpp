@@ -16,10 +16,11 @@
 
 #include <QUrlQuery>
 
-std::optional<QVariantMap> OptionsViewPresentationModel::viewData()
+std::optional<QVariantMap> OptionsViewPresentationModel::viewData() { return viewDataOf(profile().settings()); }
+
+QVariantMap OptionsViewPresentationModel::viewDataOf(const Settings &settings)
 {
-    const Settings &settings = profile().settings();
-    return QVariantMap{
+    return {
         {QStringLiteral("gameplayMode"), settings.gameplayMode()},
         {QStringLiteral("isFullListWebWidgetVersion"), GameController::is_full_list_web_widget_version},
         {QStringLiteral("useLandscapeFirstLetterOnlyGameMode"), settings.useLandscapeFirstLetterOnlyGameMode()},

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 class OptionsView_TQ;
+class Settings;
 
 
 // The options screen's model: every option change goes into the profile's
@@ -17,6 +18,8 @@ public:
     using PresentationModelBase::PresentationModelBase;
 
     std::optional<QVariantMap> viewData() override;
+    // The screen's payload for these settings.
+    static QVariantMap viewDataOf(const Settings &settings);
     void setupEventBindings() override;
     void removeEventBindings() override;
     void startAnalyticsDurationEvent() override;

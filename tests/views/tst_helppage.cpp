@@ -1,17 +1,34 @@
 #include "app/Vek_TQ.h"
+#include "controller/QuizletSearchManager.h"
+#include "model/Quizlet.h"
+#include "model/QuizletTermSet.h"
+#include "model/ScoreSet.h"
+#include "model/TermEntry.h"
 #include "platform/DeviceProfile.h"
 #include "platform/ResourceBundle.h"
 #include "views/components/buttons/BackButton.h"
 #include "support/OpenedLinks.h"
 #include "support/TestSupport.h"
+#include "support/TextContrast.h"
 #include "utils/DeviceMetricsHelper.h"
 #include "views/components/help_page/HelpHeader.h"
 #include "views/components/help_page/HelpLinkItem.h"
 #include "views/components/help_page/HelpPageImage.h"
+#include "views/components/help_page/HelpScreenshots.h"
+#include "views/components/HighScoreGroup.h"
+#include "views/components/SpinnerList.h"
+#include "views/components/itemrenderers/TermSetListModel.h"
+#include "views/components/itemrenderers/TermSetListView.h"
+#include "views/GameView.h"
+#include "views/MainListsView.h"
+#include "views/OptionsView_TQ.h"
+#include "views/QuizletSearchView.h"
+#include "views/ReviewView.h"
 #include "views/components/nativetext/RichTextArea.h"
 #include "views/popups/HelpPagePopup_TQ.h"
 #include "views/skins/embeds/ChromeButtonSkinEmbeds.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -47,6 +64,19 @@ struct OpenHelp
     QWidget window;
     HelpPagePopup_TQ *popup;
 };
+
+// The screen of a help picture, as the picture shows it.
+template <class Screen>
+std::unique_ptr<Screen> shotScreen(HelpScreenshots::Shot shot)
+{
+    std::unique_ptr<QWidget> screen = HelpScreenshots::screen(shot);
+    auto *typed = qobject_cast<Screen *>(screen.get());
+    if (typed)
+        screen.release();
+    return std::unique_ptr<Screen>(typed);
+}
+
+int labelNumber(const QLabel *label) { return label->text().toInt(); }
 
 } // namespace
 
@@ -149,7 +179,8 @@ private slots:
         for (HelpPageImage *image : help.popup->images())
             QVERIFY(!image->picture().isNull());
         const auto text = [&](const QString &key) {
-            return ResourceBundle::getString(HelpPagePopup_TQ::RESOURCE_HELP_BUNDLE, PREFIX + key);
+            return HelpPagePopup_TQ::withGameFacts(
+                ResourceBundle::getString(HelpPagePopup_TQ::RESOURCE_HELP_BUNDLE, PREFIX + key));
         };
         // The three my-lists texts make one text flow, as do the two search texts.
         QCOMPARE(help.popup->text("my_lists_description")->text(),
@@ -201,7 +232,8 @@ private slots:
         help.open({});
         const QString key = PREFIX + "options_text" + (japanese ? "_japanese" : "");
         QCOMPARE(help.popup->text("options_description")->text(),
-                 plainTextOf(ResourceBundle::getString(HelpPagePopup_TQ::RESOURCE_HELP_BUNDLE, key)));
+                 plainTextOf(HelpPagePopup_TQ::withGameFacts(
+                     ResourceBundle::getString(HelpPagePopup_TQ::RESOURCE_HELP_BUNDLE, key))));
         if (language == QLatin1String("ja")) {
             QVERIFY(QTest::qWaitForWindowExposed(&help.window));
             keepPicture(help.window.grab().toImage(), QStringLiteral("help-japanese.png"));
@@ -252,6 +284,156 @@ private slots:
         // The back button closes on pointer-down.
         QTest::mousePress(help.popup->btnBack(), Qt::LeftButton);
         QVERIFY(!help.popup->isOpen());
+    }
+
+    // The help names the screens as they name themselves, and states the
+    // game's own rules where it quotes them.
+    void helpSaysWhatTheGameDoes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("english") << "en-US";
+        QTest::newRow("japanese") << "ja";
+    }
+    void helpSaysWhatTheGameDoes()
+    {
+        QFETCH(QString, language);
+        DeviceProfile device;
+        device.languages = {language};
+        DeviceProfile::setOverride(device);
+        OpenHelp help;
+        help.open({});
+        const auto text = [&](const char *name) { return help.popup->text(QLatin1String(name))->text(); };
+
+        MainListsView home;
+        const QString homeTitle = home.findChild<QLabel *>(QStringLiteral("title"))->text();
+        QCOMPARE(help.popup->header(1)->text(), homeTitle);
+        QVERIFY(text("my_lists_description").contains(homeTitle));
+        OptionsView_TQ options;
+        const QString optionsTitle = options.findChild<QLabel *>(QStringLiteral("title"))->text();
+        QCOMPARE(help.popup->header(5)->text(), optionsTitle);
+        QVERIFY(text("options_description").contains(optionsTitle));
+
+        // The fewest terms that the search lists, and the most that saving refuses.
+        const QString search = text("quizlet_search_description");
+        QVERIFY2(search.contains(QString::number(QuizletSearchManager::MIN_RESULT_TERM_COUNT)), qPrintable(search));
+        QVERIFY2(search.contains(QString::number(Quizlet::MIN_TERMS_COUNT)), qPrintable(search));
+
+        for (RichTextArea *area : help.popup->findChildren<RichTextArea *>())
+            QVERIFY2(!area->text().contains(QLatin1Char('{')), qPrintable(area->text()));
+    }
+
+    // The definition stands in the hint box, which lies at the bottom of the
+    // game screen: the help says so.
+    void theDefinitionIsWhereTheHelpSays()
+    {
+        GameView game;
+        game.resize(1280, 800);
+        game.show();
+        QVERIFY(game.grpHint()->geometry().top() > game.height() / 2);
+        OpenHelp help;
+        help.open({});
+        const QString playing = help.popup->text(QStringLiteral("the_game_description1"))->text();
+        QVERIFY2(playing.contains(QStringLiteral("hint box at the bottom")), qPrintable(playing));
+    }
+
+    void homePictureShowsTheTickedSetsCounts()
+    {
+        std::unique_ptr<MainListsView> home = shotScreen<MainListsView>(HelpScreenshots::Shot::MyLists);
+        QVERIFY(home);
+        const TermSetListModel *rows = home->termSetList()->sets();
+        ScoreSet ticked;
+        int tickedCount = 0;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const auto set = rows->setAt(row);
+            QVERIFY(set->scores());
+            QCOMPARE(set->scores()->entryScores().size(), set->termCount());
+            if (set->checked()) {
+                ++tickedCount;
+                ticked.addTotals(*set->scores());
+            }
+        }
+        QVERIFY(tickedCount > 0);
+        QVERIFY(home->highScoreBar()->scores());
+        const ScoreSet &shown = *home->highScoreBar()->scores();
+        QCOMPARE(QList<int>({shown.red(), shown.orange(), shown.yellow(), shown.green()}),
+                 QList<int>({ticked.red(), ticked.orange(), ticked.yellow(), ticked.green()}));
+        QVERIFY(shown.green() > 0 && shown.red() + shown.orange() + shown.yellow() > 0);
+        QVERIFY(labelNumber(home->highScoreBar()->lblMyBestTQ()) > 0);
+        QVERIFY(labelNumber(home->highScoreBar()->lblMyCoinsTQ()) >= labelNumber(home->highScoreBar()->lblMyBestTQ()));
+    }
+
+    void searchPictureListsOnlyWhatTheSearchKeeps()
+    {
+        std::unique_ptr<QuizletSearchView> search = shotScreen<QuizletSearchView>(HelpScreenshots::Shot::Search);
+        QVERIFY(search);
+        const TermSetListModel *rows = search->lstWordLists()->sets();
+        QVERIFY(rows->rowCount() > 0);
+        for (int row = 0; row < rows->rowCount(); ++row)
+            QVERIFY(rows->setAt(row)->termCount() >= QuizletSearchManager::MIN_RESULT_TERM_COUNT);
+    }
+
+    // The bar's figures are those of the rows below it.
+    void reviewPictureAddsUp()
+    {
+        std::unique_ptr<ReviewView> review = shotScreen<ReviewView>(HelpScreenshots::Shot::Review);
+        QVERIFY(review);
+        QVERIFY(!review->list().isEmpty());
+        int counts[4] = {};
+        int points = 0;
+        for (const auto &entry : review->list()) {
+            ++counts[entry->score()];
+            points += entry->getSentenceTotalScore();
+        }
+        QVERIFY(review->highScoreBar()->scores());
+        const ScoreSet &shown = *review->highScoreBar()->scores();
+        QCOMPARE(QList<int>({shown.red(), shown.orange(), shown.yellow(), shown.green()}),
+                 QList<int>({counts[0], counts[1], counts[2], counts[3]}));
+        QCOMPARE(review->highScoreBar()->currentGame(), points);
+        QVERIFY(labelNumber(review->highScoreBar()->lblMyBestTQ()) >= points);
+        QVERIFY(labelNumber(review->highScoreBar()->lblMyCoinsTQ()) >= points);
+    }
+
+    void optionsPictureShowsTheOptionLists()
+    {
+        std::unique_ptr<OptionsView_TQ> options = shotScreen<OptionsView_TQ>(HelpScreenshots::Shot::Options);
+        QVERIFY(options);
+        for (const SpinnerList *list : {options->tileTextGameModesList(), options->cueWithModesList()}) {
+            QCOMPARE(list->count(), 3);
+            QCOMPARE(list->selectedIndex(), 0);
+        }
+    }
+
+    // Every text of the page stands out from what is behind it.
+    void textsAreReadable_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("800x500") << QSize(800, 500);
+    }
+    void textsAreReadable()
+    {
+        QFETCH(QSize, size);
+        OpenHelp help(size);
+        help.open({});
+        QVERIFY(QTest::qWaitForWindowExposed(&help.window));
+        QList<QWidget *> texts{help.popup->findChild<QLabel *>(QStringLiteral("helpTitle")), help.popup->btnBack()};
+        for (QLabel *label : help.popup->scroller()->widget()->findChildren<QLabel *>())
+            texts << label;
+        for (RichTextArea *area : help.popup->findChildren<RichTextArea *>())
+            texts << area;
+        QVERIFY(texts.contains(help.popup->webSiteLinkLabel()));
+        QWidget *viewport = help.popup->scroller()->viewport();
+        for (QWidget *text : std::as_const(texts)) {
+            if (!text->isVisible())
+                continue;
+            if (viewport->isAncestorOf(text))
+                help.popup->scroller()->ensureWidgetVisible(text, 0, 0);
+            QRect shown(text->mapTo(&help.window, QPoint()), text->size());
+            if (viewport->isAncestorOf(text))
+                shown &= QRect(viewport->mapTo(&help.window, QPoint()), viewport->size());
+            const double ratio = textContrast(help.window.grab(shown).toImage());
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(text->objectName()).arg(ratio)));
+        }
     }
 
     void picturesOfThePage_data()

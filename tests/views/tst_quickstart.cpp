@@ -6,6 +6,7 @@
 #include "platform/UiScale.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
+#include "support/TextContrast.h"
 #include "views/QuickstartView_TQ.h"
 #include "views/paging/components/QuickstartContainer.h"
 #include "views/paging/renderers/QuickstartVideoItem_withImages.h"
@@ -13,6 +14,7 @@
 #include "views/paging/skins/PagedGroupSkin.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -220,6 +222,31 @@ private Q_SLOTS:
         }
         QVERIFY(tutorial->exitButton()->isVisible());
         QVERIFY(tutorial->dontShowAgainBox()->isVisible());
+    }
+
+    // Every text of the tutorial stands out from what is behind it.
+    void textsAreReadable_data() { addWindowSizeRows(); }
+    void textsAreReadable()
+    {
+        QFETCH(QSize, size);
+        StartedApp started;
+        started.app->resize(size);
+        started.app->show();
+        StartedApp::settle();
+        QuickstartView_TQ *tutorial = screen(started);
+        const auto readable = [&](QWidget *text) {
+            const QImage picture = started.app->grab(QRect(text->mapTo(started.app.get(), QPoint()), text->size())).toImage();
+            const double ratio = textContrast(picture);
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(text->objectName()).arg(ratio)));
+        };
+        readable(tutorial->findChild<QLabel *>(QStringLiteral("title")));
+        readable(tutorial->dontShowAgainBox());
+        readable(tutorial->exitButton());
+        for (int page : {0, 1, 2}) {
+            tutorial->pagedList()->skin().scrollToPosition(page);
+            QCoreApplication::processEvents();
+            readable(tutorial->videoItem(page + 1)->videoDescription());
+        }
     }
 
     // The page texts and the page dots shrink with the window like the rest

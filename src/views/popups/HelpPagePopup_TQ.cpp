@@ -1,12 +1,16 @@
 #include "views/popups/HelpPagePopup_TQ.h"
 
 #include "app/VekAppMobile.h"
+#include "controller/QuizletSearchManager.h"
 #include "events/ApplicationEvent.h"
 #include "model/Constants.h"
+#include "model/Quizlet.h"
 #include "platform/DeviceProfile.h"
 #include "platform/ResourceBundle.h"
 #include "platform/UiScale.h"
 #include "utils/DeviceMetricsHelper.h"
+#include "views/MainListsView.h"
+#include "views/OptionsView_TQ.h"
 #include "views/components/buttons/BackButton.h"
 #include "views/components/help_page/HelpHeader.h"
 #include "views/components/help_page/HelpLinkItem.h"
@@ -76,6 +80,20 @@ QString HelpPagePopup_TQ::getString(const QString &key) const
     return ResourceBundle::getString(RESOURCE_HELP_BUNDLE, getLocalizedString(key));
 }
 
+// Filled in from the game itself, so that the help calls the screens what
+// they show and states the game's own limits.
+QString HelpPagePopup_TQ::withGameFacts(QString markup)
+{
+    const std::pair<QLatin1String, QString> facts[]{
+        {QLatin1String("{home}"), MainListsView::title()},
+        {QLatin1String("{settings}"), OptionsView_TQ::title()},
+        {QLatin1String("{search_min_terms}"), QString::number(QuizletSearchManager::MIN_RESULT_TERM_COUNT)},
+        {QLatin1String("{save_max_refused_terms}"), QString::number(Quizlet::MIN_TERMS_COUNT)}};
+    for (const auto &[name, value] : facts)
+        markup.replace(name, value.toHtmlEscaped());
+    return markup;
+}
+
 double HelpPagePopup_TQ::getUIScaleFactor()
 {
     if (DeviceMetricsHelper::screenResolutionX() <= 320)
@@ -142,7 +160,7 @@ void HelpPagePopup_TQ::createChildren()
     m_groupLayout->addSpacing(CHAPTERS_SPACING / 2);
 
     const QList<Section> sections{
-        {QStringLiteral("My_Lists"), local(tr("My lists"), QStringLiteral("マイリスト")),
+        {QStringLiteral("My_Lists"), MainListsView::title(),
          {Section::Text{QStringLiteral("my_lists_description"), keys(QStringLiteral("my_lists_text"), 3)},
           Shot::MyLists}},
         {QStringLiteral("Quizlet_Search"), local(tr("Search"), QStringLiteral("検索")),
@@ -161,7 +179,7 @@ void HelpPagePopup_TQ::createChildren()
         {QStringLiteral("EOG"), local(tr("After a game"), QStringLiteral("ゲームの後")),
          {Section::Text{QStringLiteral("review_screen_description"), {KEY_PREFIX + QStringLiteral("review_screen_text")}},
           Shot::Review}},
-        {QStringLiteral("Options"), local(tr("Options"), QStringLiteral("設定")),
+        {QStringLiteral("Options"), OptionsView_TQ::title(),
          {Section::Text{QStringLiteral("options_description"), {KEY_PREFIX + QStringLiteral("options_text")}},
           Shot::Options}},
     };
@@ -253,7 +271,7 @@ void HelpPagePopup_TQ::initHtmlTextStyles()
         QString markup;
         for (const QString &key : area->property("keys").toStringList())
             markup += getString(key);
-        area->setDescriptionTextFlow(hostFormatted(markup));
+        area->setDescriptionTextFlow(hostFormatted(withGameFacts(markup)));
     }
 }
 

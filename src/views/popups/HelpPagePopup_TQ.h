@@ -56,6 +56,10 @@ public:
     const QHash<QString, HelpHeader *> &viewName_HelpHeader_Map() const { return m_sections; }
     QString getLocalizedString(const QString &key) const;
     QString getString(const QString &key) const;
+    // The text with what it quotes of the game filled in: "{home}" and
+    // "{settings}" become those screens' headings, "{search_min_terms}" and
+    // "{save_max_refused_terms}" the term counts of the search and the save.
+    static QString withGameFacts(QString markup);
     static double getUIScaleFactor();
 
     // Scrolls so that the header shows 15 px below the page's top, or

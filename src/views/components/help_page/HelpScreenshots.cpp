@@ -1,9 +1,14 @@
 #include "views/components/help_page/HelpScreenshots.h"
 
 #include "app/Vek_TQ.h"
+#include "controller/QuizletSearchManager.h"
+#include "model/HighScoreEntry.h"
+#include "model/ScoreSet.h"
+#include "model/Settings.h"
 #include "platform/SvgArtCache.h"
 #include "platform/UiScale.h"
 #include "platform/ValidatingWidget.h"
+#include "views/board/CoinLetterCache.h"
 #include "views/board/ZaviruDorIroz3O.h"
 #include "views/GameView.h"
 #include "views/MainListsView.h"
@@ -18,6 +23,7 @@
 #include "views/components/itemrenderers/TermEntryListView.h"
 #include "views/components/itemrenderers/TermSetListModel.h"
 #include "views/components/itemrenderers/TermSetListView.h"
+#include "views_presenter/OptionsViewPresentationModel.h"
 
 #include <QHash>
 #include <QLabel>
@@ -39,17 +45,21 @@ const QStringList BOARD_WORDS{QStringLiteral("give"), QStringLiteral("up"),   QS
                               QStringLiteral("back"), QStringLiteral("come"), QStringLiteral("across"),
                               QStringLiteral("run")};
 
-QString tileText(const QString &word, Tiles tiles)
+// In single-letter play the stacks hold letters: "give up", the hint's term,
+// runs along neighbouring stacks from the top left, among other terms' letters.
+const QStringList BOARD_LETTERS = QStringLiteral("g i v l o k e a f t o u r n d p c a r").split(QLatin1Char(' '));
+
+QString tileText(int stack, Tiles tiles)
 {
     switch (tiles) {
     case Tiles::FirstAndLast:
-        return word.size() < 3 ? word : word.front() + QStringLiteral("…") + word.back();
+        return CoinLetterCache::getTextWithHiddenLetters(BOARD_WORDS.at(stack));
     case Tiles::Single:
-        return word.left(1);
+        return BOARD_LETTERS.at(stack);
     case Tiles::WholeWord:
         break;
     }
-    return word;
+    return BOARD_WORDS.at(stack);
 }
 
 // The board as the game shows it: the 19 coin stacks in rows of 3, 4, 5, 4
@@ -87,7 +97,7 @@ protected:
                     art.paint(painter, QStringLiteral("coin_glow_selected_128x128"), coin.adjusted(-6, -6, 6, 6));
                 art.paint(painter, QStringLiteral("coin_gold_clean_64x64"), coin);
                 painter.setPen(QColor(0x2b, 0x1d, 0x05));
-                painter.drawText(coin, Qt::AlignCenter, tileText(BOARD_WORDS.at(n), m_tiles));
+                painter.drawText(coin, Qt::AlignCenter, tileText(n, m_tiles));
             }
         }
     }
@@ -95,6 +105,141 @@ protected:
 private:
     Tiles m_tiles;
 };
+
+const QList<std::pair<QString, QString>> SAMPLE_TERMS{
+    {QStringLiteral("give up"), QStringLiteral("to stop trying")},
+    {QStringLiteral("look after"), QStringLiteral("to take care of")},
+    {QStringLiteral("turn down"), QStringLiteral("to refuse an offer")},
+    {QStringLiteral("set off"), QStringLiteral("to start a journey")},
+    {QStringLiteral("carry on"), QStringLiteral("to continue")},
+    {QStringLiteral("put off"), QStringLiteral("to delay")},
+    {QStringLiteral("take over"), QStringLiteral("to take control of")},
+    {QStringLiteral("bring back"), QStringLiteral("to return something")},
+    {QStringLiteral("come across"), QStringLiteral("to find by chance")},
+    {QStringLiteral("run out"), QStringLiteral("to have none left")},
+    {QStringLiteral("look up"), QStringLiteral("to search for information")},
+    {QStringLiteral("get over"), QStringLiteral("to recover from")}};
+
+// A saved set of the sample terms with the given ratings, one per term.
+std::shared_ptr<QuizletTermSet> savedSet(int id, const QString &name, const QList<qint32> &ratings, bool ticked)
+{
+    auto header = std::make_shared<QuizletSetData>();
+    header->setId(id);
+    header->setName(name);
+    auto set = std::make_shared<QuizletTermSet>(header);
+    for (qsizetype i = 0; i < ratings.size(); ++i) {
+        const auto &[term, definition] = SAMPLE_TERMS.at(i % SAMPLE_TERMS.size());
+        set->addWord(term, definition);
+    }
+    set->setScores(std::make_shared<ScoreSet>(ratings));
+    set->setChecked(ticked);
+    return set;
+}
+
+// A search result: a header that gives the set's term count, as the service sends it.
+std::shared_ptr<QuizletTermSet> searchResult(int id, const QString &name, int termCount, bool ticked)
+{
+    auto header = std::make_shared<QuizletSetData>();
+    header->setId(id);
+    header->setName(name);
+    header->setTerm_count(termCount);
+    auto set = std::make_shared<QuizletTermSet>(header);
+    set->setChecked(ticked);
+    return set;
+}
+
+// Today's best for the shown selection, stamped now so that it counts as today's.
+std::shared_ptr<HighScoreEntry> todaysBest(int score)
+{
+    auto entry = std::make_shared<HighScoreEntry>();
+    entry->setTodaysBest(score);
+    return entry;
+}
+
+std::unique_ptr<QWidget> myLists()
+{
+    auto screen = std::make_unique<MainListsView>();
+    const QList<std::shared_ptr<QuizletTermSet>> sets{
+        savedSet(1, QStringLiteral("Phrasal verbs 1"), {3, 3, 3, 3, 3, 2, 2, 2, 1, 1, 0, 2}, true),
+        savedSet(2, QStringLiteral("Phrasal verbs 2"), {3, 3, 2, 2, 2, 2, 1, 1, 0, 0, 2, 2}, true),
+        savedSet(3, QStringLiteral("Travel English"), {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, false)};
+    screen->termSetList()->sets()->setSets(sets);
+    // The bar counts the ticked sets' ratings, as the home screen does.
+    auto ticked = std::make_shared<ScoreSet>();
+    for (const auto &set : sets) {
+        if (set->checked())
+            ticked->addTotals(*set->scores());
+    }
+    screen->highScoreBar()->setScores(ticked);
+    screen->highScoreBar()->setHighScore(todaysBest(96));
+    screen->highScoreBar()->setWinnings(1240);
+    screen->navBar()->setPlayEnabled(true);
+    return screen;
+}
+
+std::unique_ptr<QWidget> search()
+{
+    auto screen = std::make_unique<QuizletSearchView>();
+    screen->txtSearch()->setText(QStringLiteral("phrasal verbs"));
+    screen->groupOnFirstLoad()->hide();
+    // The search lists no set shorter than this.
+    const int shortest = QuizletSearchManager::MIN_RESULT_TERM_COUNT;
+    screen->lstWordLists()->sets()->setSets({
+        searchResult(11, QStringLiteral("Phrasal verbs with get"), shortest + 6, false),
+        searchResult(12, QStringLiteral("Everyday phrasal verbs"), shortest + 28, true),
+        searchResult(13, QStringLiteral("Phrasal verbs for work"), shortest, false)});
+    screen->navBar()->setSaveEnabled(true);
+    return screen;
+}
+
+std::unique_ptr<QWidget> game(Tiles tiles, bool timed)
+{
+    auto screen = std::make_unique<GameView>();
+    screen->setCurrentState(timed ? GameView::TIMED_PLUS_LIVES_STATE : GameView::MIXED_STATE);
+    screen->setHint(QStringLiteral("to stop trying; to admit defeat"), true);
+    screen->setWordHint(QStringLiteral("g___ u_"));
+    screen->setScore(120);
+    screen->setLevel(3);
+    if (timed) {
+        screen->setLives(2);
+        screen->setTimeLeft(42, 60);
+    } else {
+        screen->setTargetScore(300);
+    }
+    // The screen takes the board as its child.
+    screen->placeBoard(new BoardPicture(tiles));
+    return screen;
+}
+
+// The round's found terms, their ratings after the round, and a bar whose
+// figures are theirs: the round's points are what the terms paid.
+std::unique_ptr<QWidget> review()
+{
+    auto screen = std::make_unique<ReviewView>();
+    const auto found = savedSet(21, QStringLiteral("Phrasal verbs 1"), {3, 2, 1, 3}, true);
+    const ReviewView::TermList rows = found->entries().values();
+    int points = 0;
+    for (const auto &entry : rows)
+        points += entry->getSentenceTotalScore();
+    screen->setPayload({{QStringLiteral("list"), QVariant::fromValue(rows)},
+                        {QStringLiteral("scores"), QVariant::fromValue(found->scores())},
+                        {QStringLiteral("totalCoins"), points},
+                        {QStringLiteral("highScore"), QVariant::fromValue(todaysBest(points))},
+                        {QStringLiteral("winnings"), 1240 + points},
+                        {QStringLiteral("level"), 3}});
+    // The rows read their ratings through their set: it stays with the screen.
+    screen->setProperty("sampleSet", QVariant::fromValue(found));
+    return screen;
+}
+
+// The options as a new player finds them.
+std::unique_ptr<QWidget> options()
+{
+    auto screen = std::make_unique<OptionsView_TQ>();
+    screen->setData(OptionsViewPresentationModel::viewDataOf(Settings()));
+    Q_EMIT screen->initialize();
+    return screen;
+}
 
 QPixmap render(QWidget &screen)
 {
@@ -112,87 +257,9 @@ QPixmap render(QWidget &screen)
     return picture;
 }
 
-// Sample sets for the list pictures: a few named sets of a few terms.
-QList<std::shared_ptr<QuizletTermSet>> sampleSets(const QList<std::pair<QString, bool>> &namesAndTicks)
-{
-    QList<std::shared_ptr<QuizletTermSet>> sets;
-    for (const auto &[name, ticked] : namesAndTicks) {
-        auto header = std::make_shared<QuizletSetData>();
-        header->setId(int(sets.size()) + 1);
-        header->setName(name);
-        auto set = std::make_shared<QuizletTermSet>(header);
-        for (const char *term : {"give up", "look after", "turn down", "set off", "carry on"})
-            set->addWord(QString::fromLatin1(term), QString());
-        set->setChecked(ticked);
-        sets << set;
-    }
-    return sets;
-}
+} // namespace
 
-QPixmap myLists()
-{
-    MainListsView screen;
-    const auto sets = sampleSets({{QStringLiteral("Phrasal verbs 1"), true},
-                                  {QStringLiteral("Phrasal verbs 2"), true},
-                                  {QStringLiteral("Travel English"), false}});
-    screen.termSetList()->sets()->setSets(sets);
-    screen.navBar()->setPlayEnabled(true);
-    return render(screen);
-}
-
-QPixmap search()
-{
-    QuizletSearchView screen;
-    screen.txtSearch()->setText(QStringLiteral("phrasal verbs"));
-    screen.groupOnFirstLoad()->hide();
-    const auto sets = sampleSets({{QStringLiteral("Phrasal verbs with get"), false},
-                                  {QStringLiteral("Everyday phrasal verbs"), true},
-                                  {QStringLiteral("Phrasal verbs for work"), false}});
-    screen.lstWordLists()->sets()->setSets(sets);
-    screen.navBar()->setSaveEnabled(true);
-    return render(screen);
-}
-
-QPixmap game(Tiles tiles, bool timed)
-{
-    BoardPicture board(tiles);
-    GameView screen;
-    screen.setCurrentState(timed ? GameView::TIMED_PLUS_LIVES_STATE : GameView::MIXED_STATE);
-    screen.setHint(QStringLiteral("to stop trying; to admit defeat"), true);
-    screen.setWordHint(QStringLiteral("g___ u_"));
-    screen.setScore(120);
-    screen.setLevel(3);
-    if (timed) {
-        screen.setLives(2);
-        screen.setTimeLeft(42, 60);
-    } else {
-        screen.setTargetScore(300);
-    }
-    screen.placeBoard(&board);
-    return render(screen);
-}
-
-QPixmap review()
-{
-    ReviewView screen;
-    QuizletTermSet set(std::make_shared<QuizletSetData>());
-    set.addWord(QStringLiteral("give up"), QStringLiteral("to stop trying"));
-    set.addWord(QStringLiteral("look after"), QStringLiteral("to take care of"));
-    set.addWord(QStringLiteral("turn down"), QStringLiteral("to refuse an offer"));
-    screen.setPayload({{QStringLiteral("list"), QVariant::fromValue(set.entries().values())},
-                       {QStringLiteral("totalCoins"), 420},
-                       {QStringLiteral("winnings"), 38},
-                       {QStringLiteral("level"), 3}});
-    return render(screen);
-}
-
-QPixmap options()
-{
-    OptionsView_TQ screen;
-    return render(screen);
-}
-
-QPixmap make(Shot shot)
+std::unique_ptr<QWidget> screen(Shot shot)
 {
     switch (shot) {
     case Shot::MyLists:
@@ -215,15 +282,13 @@ QPixmap make(Shot shot)
     return {};
 }
 
-} // namespace
-
 QPixmap picture(Shot shot)
 {
     // Kept as images: they may outlive the application's pixmap support.
     static QHash<Shot, QImage> made;
     auto it = made.find(shot);
     if (it == made.end())
-        it = made.insert(shot, make(shot).toImage());
+        it = made.insert(shot, render(*screen(shot)).toImage());
     return QPixmap::fromImage(*it);
 }
 
