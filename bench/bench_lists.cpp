@@ -175,7 +175,6 @@ void BM_BareListWidget500(benchmark::State &state)
 }
 BENCHMARK(BM_BareListWidget500)->Unit(benchmark::kMillisecond);
 
-
 // A set reply just under the service's size cap: a title of a million
 // characters and 400 terms whose definitions run to 16,000 characters each.
 QByteArray nearCapReply()
