@@ -1,8 +1,11 @@
 // The lists of rows at 1280×800: the details screen's 500 terms (filled and
 // painted the first time, then one scroll step)
 // and the home screen's 100
-// saved sets, beside a plain QListWidget of the same texts.
+// saved sets, beside a plain QListWidget of the same texts; and the preview
+// of a set reply near the service's size cap.
 #include "app/Vek_TQ.h"
+#include "controller/QuizletDataLoader.h"
+#include "model/Quizlet.h"
 #include "model/QuizletSetData.h"
 #include "model/QuizletTermSet.h"
 #include "model/ScoreSet.h"
@@ -12,9 +15,13 @@
 #include "views/components/itemrenderers/TermEntryListView.h"
 #include "views/components/itemrenderers/TermSetListModel.h"
 #include "views/components/itemrenderers/TermSetListView.h"
+#include "views/components/nativetext/AutoScalingTextArea.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
@@ -167,6 +174,54 @@ void BM_BareListWidget500(benchmark::State &state)
     timeFilling(state, list, [&] { list->addItems(texts); }, [&] { list->clear(); });
 }
 BENCHMARK(BM_BareListWidget500)->Unit(benchmark::kMillisecond);
+
+// A set reply just under the service's size cap: a title of a million
+// characters and 400 terms whose definitions run to 16,000 characters each.
+QByteArray nearCapReply()
+{
+    const QString words = QStringLiteral("long winded words ");
+    QJsonArray terms;
+    for (int i = 0; i < 400; ++i)
+        terms.append(QJsonObject{{"term", QStringLiteral("term number %1").arg(i)},
+                                 {"definition", words.repeated(16000 / words.size())},
+                                 {"image", QJsonValue::Null}});
+    const QJsonObject set{{"id", 415}, {"title", words.repeated(1000000 / words.size())},
+                          {"term_count", 400}, {"terms", terms}};
+    const QByteArray body = QJsonDocument(QJsonArray{set}).toJson(QJsonDocument::Compact);
+    if (body.size() > Quizlet::DEFAULT_MAX_REPLY_BYTES)
+        qFatal("the reply is over the size cap");
+    return body;
+}
+
+// From the arrived reply to the painted preview: the reply read, the set
+// filled from it, the screen given the set's title and terms as its model
+// does, and the whole screen painted. The transfer and the screen's slide-in
+// are left out.
+void BM_PreviewNearCapReply(benchmark::State &state)
+{
+    const QByteArray body = nearCapReply();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *screen = new TermSetDetailsView;
+        screen->setCurrentState(TermSetDetailsView::REMOTE_DETAIL);
+        auto window = std::make_unique<Window>(screen);
+        QImage image(screen->size(), QImage::Format_ARGB32_Premultiplied);
+        auto header = std::make_shared<QuizletSetData>();
+        header->setId(415);
+        auto set = std::make_shared<QuizletTermSet>(header);
+        QuizletDataLoader loader;
+        loader.queueSetToLoad(set);
+        state.ResumeTiming();
+        loader.fillQueuedSets(QJsonDocument::fromJson(body).array());
+        screen->titleLabel()->setText(set->name());
+        screen->lstWords()->entries()->setTermSet(set.get());
+        paint(screen, image);
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PreviewNearCapReply)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

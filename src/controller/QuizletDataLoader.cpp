@@ -5,18 +5,14 @@
 #include "utils/Utils.h"
 
 #include <QJsonObject>
-#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
 namespace {
-// Decoded service text; what cannot be read, or begins with a tag, is empty.
+// Decoded service text; a value that is no text is the empty text.
 QString decoded(const QJsonValue &value)
 {
-    if (!value.isString())
-        return QStringLiteral("");
-    const QString text = Utils::htmlUnescape(value.toString());
-    return text.isNull() ? QStringLiteral("") : text;
+    return value.isString() ? Utils::htmlUnescape(value.toString()) : QStringLiteral("");
 }
 
 // The service may only point at pictures on the web: a local path or any
@@ -143,31 +139,28 @@ std::shared_ptr<QuizletTermSet> QuizletDataLoader::processJSONQTS(const QJsonArr
     return set;
 }
 
-namespace {
-bool isUsableTerm(const QJsonValue &term)
-{
-    // The length of the text as sent, before its entities are decoded.
-    const qsizetype length = term.isString() ? term.toString().size() : 0;
-    return length >= QuizletDataLoader::MIN_TERM_LENGTH && length <= QuizletDataLoader::MAX_TERM_LENGTH;
-}
-} // namespace
-
 void QuizletDataLoader::fillTerms(TermSet &set, const QJsonValue &terms)
 {
-    const QJsonArray list = terms.toArray();
-    const auto usable = std::count_if(list.begin(), list.end(), [](const QJsonValue &value) {
-        return isUsableTerm(value.toObject().value(QLatin1String("term")));
-    });
-    if (usable > MAX_TERMS_COUNT) {
-        qCWarning(lcWebApi) << "set" << set.name() << "refused:" << usable << "terms, more than its ratings can hold";
+    struct Usable {
+        QString term;
+        QJsonObject entry;
+    };
+    QList<Usable> usable;
+    for (const QJsonValue &value : terms.toArray()) {
+        const QJsonObject entry = value.toObject();
+        // Counted once decoded: that is what the board has to lay out.
+        QString term = decoded(entry.value(QLatin1String("term")));
+        if (term.size() >= MIN_TERM_LENGTH && term.size() <= MAX_TERM_LENGTH)
+            usable.append({std::move(term), entry});
+    }
+    if (usable.size() > MAX_TERMS_COUNT) {
+        qCWarning(lcWebApi) << "set" << set.name() << "refused:" << usable.size()
+                            << "terms, more than its ratings can hold";
         return;
     }
-    for (const QJsonValue &value : list) {
-        const QJsonObject entry = value.toObject();
-        const QJsonValue term = entry.value(QLatin1String("term"));
-        if (!isUsableTerm(term))
-            continue;
-        set.addWord(decoded(term), decoded(entry.value(QLatin1String("definition"))),
-                    pictureAddress(entry.value(QLatin1String("image"))));
+    for (const Usable &kept : usable) {
+        const QString definition = decoded(kept.entry.value(QLatin1String("definition")));
+        set.addWord(kept.term, Utils::shortened(definition, Quizlet::MAX_TEXT_LENGTH),
+                    pictureAddress(kept.entry.value(QLatin1String("image"))));
     }
 }

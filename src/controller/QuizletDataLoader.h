@@ -28,7 +28,7 @@ public:
     static inline const QString COMPLETE = QStringLiteral("complete");
     static inline const QString LOAD_FAILED = QStringLiteral("loadFailed");
 
-    // A term is kept when its raw text has this many characters, both inclusive.
+    // A term is kept when its decoded text has this many characters, both inclusive.
     static constexpr int MIN_TERM_LENGTH = 2;
     static constexpr int MAX_TERM_LENGTH = 150;
     // The most kept terms a set may have: one rating each must fit its score set.
@@ -60,10 +60,11 @@ public:
     // The same set without ratings, the profile untouched.
     static std::shared_ptr<QuizletTermSet> setFromJSON(const QJsonArray &reply);
 
-    // Adds the terms of a set object's "terms" to `set`, in order: a term of
-    // 2 to 150 raw characters is kept, its texts decoded. Only an http or
-    // https picture address is kept. A set of more than MAX_TERMS_COUNT such
-    // terms gets none, so that it is refused as a set with too few terms.
+    // Adds the terms of a set object's "terms" to `set`, in order: its texts
+    // decoded, a term of 2 to 150 characters is kept, with its definition
+    // shortened to Quizlet::MAX_TEXT_LENGTH. Only an http or https picture
+    // address is kept. A set of more than MAX_TERMS_COUNT such terms gets
+    // none, so that it is refused as a set with too few terms.
     static void fillTerms(TermSet &set, const QJsonValue &terms);
 
     // A set id of the service: a whole number from 1 to the 32-bit maximum.

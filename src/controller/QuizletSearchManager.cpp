@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 struct QuizletSearchManager::Search
 {
@@ -16,12 +17,17 @@ struct QuizletSearchManager::Search
 };
 
 namespace {
-// The title as the list shows it: entities decoded, up to the first tag. A
-// title that is empty, begins with a tag or cannot be read is absent.
+// The title as the list shows it: the text before its first tag, decoded
+// and shortened. A title that is empty, begins with a tag or is no text is
+// absent.
 QString decodedTitle(const QJsonValue &title)
 {
-    const QString decoded = title.isString() ? Utils::htmlUnescape(title.toString()) : QString();
-    return decoded.isEmpty() ? QString() : decoded;
+    if (!title.isString())
+        return QString();
+    static const QRegularExpression tag(QStringLiteral("<[/!?]?[A-Za-z][^<>]*>"));
+    const QString text = title.toString();
+    const QString decoded = Utils::htmlUnescape(text.left(text.indexOf(tag)));
+    return decoded.isEmpty() ? QString() : Utils::shortened(decoded, Quizlet::MAX_TEXT_LENGTH);
 }
 } // namespace
 

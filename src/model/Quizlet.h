@@ -26,6 +26,10 @@ public:
 
     // The preview refuses fewer entries; saving needs more.
     static constexpr int MIN_TERMS_COUNT = 5;
+    // What is kept of a set's title, description or definition: more than
+    // any screen shows, so that one huge text can neither stall the screens
+    // that fit it nor fill memory.
+    static constexpr int MAX_TEXT_LENGTH = 2000;
 
     static QString CLIENT_ID();
     // The search endpoint: the API address and "/2.0/search/universal".

@@ -1,6 +1,8 @@
 #include "model/QuizletSetData.h"
 
+#include "model/Quizlet.h"
 #include "model/StoredText.h"
+#include "utils/Utils.h"
 
 #include <QJsonValue>
 #include <QLoggingCategory>
@@ -20,8 +22,9 @@ QuizletSetData::QuizletSetData() = default;
 
 QuizletSetData::QuizletSetData(const QJsonObject &set)
     : m_id(qint32(set.value(QLatin1String("id")).toInteger())),
-      m_name(textOr(set.value(QLatin1String("title")), QString(""))),
-      m_description(textOr(set.value(QLatin1String("description")), QString(""))),
+      m_name(Utils::shortened(textOr(set.value(QLatin1String("title")), QString("")), Quizlet::MAX_TEXT_LENGTH)),
+      m_description(Utils::shortened(textOr(set.value(QLatin1String("description")), QString("")),
+                                     Quizlet::MAX_TEXT_LENGTH)),
       m_termCount(qint32(set.value(QLatin1String("term_count")).toInteger())),
       m_langTerms(textOr(set.value(QLatin1String("lang_terms")), QStringLiteral("en"))),
       m_langDefinitions(textOr(set.value(QLatin1String("lang_definitions")), QStringLiteral("en")))

@@ -22,7 +22,8 @@ public:
     QuizletSetData();
     // A header copied from one set object of the service. A missing title
     // becomes the empty text and a missing language "en", so the record can
-    // always store the header.
+    // always store the header; the title and description are shortened to
+    // Quizlet::MAX_TEXT_LENGTH.
     explicit QuizletSetData(const QJsonObject &set);
 
     qint32 id() const { return m_id; }

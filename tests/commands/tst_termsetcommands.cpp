@@ -163,6 +163,44 @@ private Q_SLOTS:
         QCOMPARE(m_sent, QStringList{"ChangeViewEvent.POP_VIEW  0 first"});
     }
 
+    // Everyday texts and the service's entities reach the store as the
+    // player should read them; a term that is blank once decoded is dropped.
+    void savedSetKeepsItsDecodedTexts()
+    {
+        const QList<QPair<QString, QString>> sent{
+            {"R&D", "research &amp; development"},  {"rock & roll", "a &quot;music&quot; style"},
+            {"a < b", "a is less than b"},          {"caf&eacute;", "where you get a caf&eacute; au lait"},
+            {"AT&T", "a phone company"},            {"don&#39;t give up", "keep trying &#8211; always"},
+            {"&#1;&#2;", "blank once decoded"},
+        };
+        QJsonObject set = setObject(31, 0);
+        QJsonArray terms;
+        for (const auto &[term, definition] : sent)
+            terms.append(QJsonObject{{"term", term}, {"definition", definition}, {"image", QJsonValue::Null}});
+        set.insert("terms", terms);
+        set.insert("title", "Fish &amp; chips");
+        m_server->route("/2.0/sets", [set](const TestHttpServer::Request &) {
+            return TestHttpServer::Response::json(QJsonDocument(QJsonArray{set}).toJson());
+        });
+        QuizletLoaderEvent save(QuizletLoaderEvent::SAVE_REMOTE_SETS);
+        save.setsToSave = std::make_shared<QList<std::shared_ptr<QuizletTermSet>>>(QList{searchResult(31)});
+        bus().dispatchEvent(save);
+        QTRY_VERIFY(m_sent.contains("ChangeViewEvent.POP_VIEW  0 first"));
+
+        TermsetDataManager::resetForTests();
+        ProfileDataManager::resetForTests();
+        TermsetDataManager::getInstance().loadCachedTermSets();
+        const auto saved = TermsetDataManager::getInstance().getVerifiedCachedTermSets();
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved[0]->name(), QStringLiteral("Fish &amp; chips")); // a downloaded title is kept as sent
+        QStringList stored;
+        for (const auto &entry : saved[0]->entries().values())
+            stored << entry->term() + QStringLiteral(" = ") + entry->definition();
+        QCOMPARE(stored, (QStringList{"R&D = research & development", "rock & roll = a \"music\" style",
+                                      "a < b = a is less than b", "café = where you get a café au lait",
+                                      "AT&T = a phone company", "don't give up = keep trying – always"}));
+    }
+
     void previewReplacesTheLoadingScreen_data()
     {
         QTest::addColumn<int>("status");

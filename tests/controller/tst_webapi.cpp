@@ -93,6 +93,7 @@ private Q_SLOTS:
     void searchTitles();
     void newerSearchDropsOlderReply();
     void downloadFillsQueuedSets();
+    void hugeHeaderTextsAreShortened();
     void termFilter_data();
     void termFilter();
     void keptTermsAreNumberedInOrder();
@@ -395,10 +396,20 @@ void TestWebApi::searchTitles_data()
                                         << QStringLiteral("café ☺");
     QTest::newRow("text before a tag") << QJsonValue(QStringLiteral("Verbs <i>B1</i>")) << QStringLiteral("Verbs ");
     QTest::newRow("starts with a tag") << QJsonValue(QStringLiteral("<i>B1</i> verbs")) << QString();
-    QTest::newRow("not well-formed") << QJsonValue(QStringLiteral("a < b")) << QString();
-    QTest::newRow("entity XML lacks") << QJsonValue(QStringLiteral("caf&eacute;")) << QString();
-    QTest::newRow("declaration") << QJsonValue(QStringLiteral("<!DOCTYPE r [<!ENTITY x \"boom\">]>&x;"))
-                                 << QString();
+    QTest::newRow("starts with a closing tag") << QJsonValue(QStringLiteral("</i> verbs")) << QString();
+    QTest::newRow("encoded tag is text") << QJsonValue(QStringLiteral("&lt;i&gt; verbs"))
+                                         << QStringLiteral("<i> verbs");
+    QTest::newRow("lone less-than") << QJsonValue(QStringLiteral("a < b")) << QStringLiteral("a < b");
+    QTest::newRow("less-than without a tag") << QJsonValue(QStringLiteral("x<y and 3<4"))
+                                             << QStringLiteral("x<y and 3<4");
+    QTest::newRow("bare ampersands") << QJsonValue(QStringLiteral("R&D & AT&T")) << QStringLiteral("R&D & AT&T");
+    QTest::newRow("HTML entity") << QJsonValue(QStringLiteral("caf&eacute;")) << QStringLiteral("café");
+    QTest::newRow("declaration defines nothing")
+        << QJsonValue(QStringLiteral("&x; <!DOCTYPE r [<!ENTITY x \"boom\">]>&x;")) << QStringLiteral("&x; <!DOCTYPE r [");
+    QTest::newRow("controls only") << QJsonValue(QStringLiteral("\x01\x02")) << QString();
+    QTest::newRow("huge") << QJsonValue(QStringLiteral("verbs ").repeated(200000))
+                          << QStringLiteral("verbs ").repeated(Quizlet::MAX_TEXT_LENGTH / 6 - 1)
+            + QStringLiteral("verbs…");
     QTest::newRow("empty") << QJsonValue(QStringLiteral("")) << QString();
     QTest::newRow("a number") << QJsonValue(42) << QString();
     QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << QString();
@@ -486,6 +497,18 @@ void TestWebApi::downloadFillsQueuedSets()
     QCOMPARE(missing->termCount(), 1);
 }
 
+// A downloaded title stays as sent, only shortened at a word.
+void TestWebApi::hugeHeaderTextsAreShortened()
+{
+    const QString words = QStringLiteral("Tom &amp; Jerry ").repeated(100000);
+    const QuizletSetData header(QJsonObject{{"id", 5}, {"title", words}, {"description", words}});
+    for (const QString &text : {header.name(), header.description()}) {
+        QCOMPARE(text.size(), Quizlet::MAX_TEXT_LENGTH);
+        QVERIFY(words.startsWith(text.chopped(1)));
+        QVERIFY(text.endsWith(QStringLiteral("Jerry…")));
+    }
+}
+
 void TestWebApi::termFilter_data()
 {
     QTest::addColumn<QJsonObject>("element");
@@ -505,18 +528,34 @@ void TestWebApi::termFilter_data()
     QTest::newRow("2 characters") << element("ab") << true << "ab" << def << QString();
     QTest::newRow("150 characters") << element(a150) << true << a150 << def << QString();
     QTest::newRow("151 characters") << element(a150 + "a") << false << QString() << QString() << QString();
-    QTest::newRow("raw length counts the entity")
-        << element("&amp;") << true << QStringLiteral("&") << def << QString();
+    QTest::newRow("decoded length counts: 1 character") << element("&amp;") << false << QString() << QString()
+                                                        << QString();
+    QTest::newRow("decoded length counts: 2 characters")
+        << element("&amp;&amp;") << true << QStringLiteral("&&") << def << QString();
     QTest::newRow("decoded under 150, raw over")
-        << element(QString(30, 'b') + QStringLiteral("&amp;").repeated(25)) << false << QString() << QString()
-        << QString();
+        << element(QString(125, 'b') + QStringLiteral("&amp;").repeated(25)) << true
+        << QString(125, 'b') + QString(25, '&') << def << QString();
+    QTest::newRow("decoded over 150") << element(a150 + "&eacute;") << false << QString() << QString()
+                                      << QString();
+    QTest::newRow("blank once decoded") << element("&#1;&#2;") << false << QString() << QString() << QString();
+    QTest::newRow("controls only") << element(QStringLiteral("\x01\x02\x03")) << false << QString() << QString()
+                                   << QString();
+    QTest::newRow("R&D") << element("R&D") << true << "R&D" << def << QString();
+    QTest::newRow("rock & roll") << element("rock & roll") << true << "rock & roll" << def << QString();
+    QTest::newRow("AT&T") << element("AT&T") << true << "AT&T" << def << QString();
+    QTest::newRow("x<y") << element("x<y") << true << "x<y" << def << QString();
+    QTest::newRow("HTML entity") << element("caf&eacute;&nbsp;au lait") << true
+                                 << QStringLiteral("café\u00A0au lait") << def << QString();
+    QTest::newRow("NUL inside") << element(QStringLiteral("go") + QChar(0) + QStringLiteral(" on")) << true
+                                << "go on" << def << QString();
     QTest::newRow("huge term") << element(QString(100000, 'x')) << false << QString() << QString() << QString();
     QTest::newRow("term a number") << element(42) << false << QString() << QString() << QString();
     QTest::newRow("term null") << element(QJsonValue::Null) << false << QString() << QString() << QString();
     QTest::newRow("term missing") << QJsonObject{{"definition", def}} << false << QString() << QString()
                                   << QString();
-    QTest::newRow("term begins with a tag") << element("<b>hi</b>") << true << QString("") << def << QString();
-    QTest::newRow("term not well-formed") << element("a < b") << true << QString("") << def << QString();
+    QTest::newRow("term begins with a tag") << element("<b>run</b> out") << true << "<b>run</b> out" << def
+                                            << QString();
+    QTest::newRow("lone less-than") << element("a < b") << true << "a < b" << def << QString();
     QTest::newRow("definition missing") << QJsonObject{{"term", "go on"}} << true << "go on" << QString("")
                                         << QString();
     QTest::newRow("definition a number") << QJsonObject{{"term", "go on"}, {"definition", 7}} << true << "go on"
@@ -524,9 +563,19 @@ void TestWebApi::termFilter_data()
     QTest::newRow("definition decoded")
         << QJsonObject{{"term", "go on"}, {"definition", "to continue &lt;sth&gt; &#8211; &quot;go on!&quot;"}}
         << true << "go on" << QStringLiteral("to continue <sth> – \"go on!\"") << QString();
+    QTest::newRow("definition with everyday text")
+        << QJsonObject{{"term", "go on"}, {"definition", "R&D, AT&T & fish&chips; x<y"}} << true << "go on"
+        << QStringLiteral("R&D, AT&T & fish&chips; x<y") << QString();
+    const QString longest(Quizlet::MAX_TEXT_LENGTH, 'd');
+    QTest::newRow("longest definition") << QJsonObject{{"term", "go on"}, {"definition", longest}} << true
+                                        << "go on" << longest << QString();
     QTest::newRow("huge definition")
-        << QJsonObject{{"term", "go on"}, {"definition", QString(100000, 'd')}} << true << "go on"
-        << QString(100000, 'd') << QString();
+        << QJsonObject{{"term", "go on"}, {"definition", QString(1000000, 'd')}} << true << "go on"
+        << QString(Quizlet::MAX_TEXT_LENGTH - 1, 'd') + QStringLiteral("…") << QString();
+    QTest::newRow("huge definition cut at a word")
+        << QJsonObject{{"term", "go on"}, {"definition", QStringLiteral("word ").repeated(100000)}} << true
+        << "go on" << QStringLiteral("word ").repeated(Quizlet::MAX_TEXT_LENGTH / 5 - 1) + QStringLiteral("word…")
+        << QString();
     QTest::newRow("https picture") << element("go on", picture("https://img.example/a.jpg")) << true << "go on"
                                    << def << "https://img.example/a.jpg";
     QTest::newRow("http picture, entity decoded")

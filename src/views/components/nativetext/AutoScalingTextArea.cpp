@@ -94,18 +94,28 @@ void AutoScalingTextArea::refit()
     m_field.setWordWrap(m_multiline);
     m_field.setWidth(m_multiline ? w : -1);
     m_field.setText(m_text);
-    m_field.applyFormat(formatAt(int(m_minFontSize)));
+    const int minSize = int(m_minFontSize);
     if (m_text.isEmpty()) {
+        m_field.applyFormat(formatAt(minSize));
         m_fieldRect = QRectF(0, 0, w, h);
         return;
     }
-    const int minSize = int(m_minFontSize);
+    // Each size tried lays the whole text out: the growth stops at the first
+    // size that does not fit and keeps the last layout when its size is the
+    // one applied, so a text too long for the smallest size is laid out once.
     int size = minSize;
+    int laidOut = 0;
     // A line is taller than its font size, so no size above the box's
     // height fits: the growth ends there even without a maximum.
-    while ((m_maxFontSize == 0 || size < m_maxFontSize) && size <= h && fits(size, w, h))
+    while ((m_maxFontSize == 0 || size < m_maxFontSize) && size <= h) {
+        laidOut = size;
+        if (!fits(size, w, h))
+            break;
         ++size;
-    m_field.applyFormat(formatAt(std::max(size - 1, minSize)));
+    }
+    const int applied = std::max(size - 1, minSize);
+    if (applied != laidOut)
+        m_field.applyFormat(formatAt(applied));
     const qreal fieldWidth = m_field.textWidth() + m_textWidthPadding;
     m_fieldRect.setSize(QSizeF(fieldWidth, m_field.textHeight() + m_textHeightPadding));
     // The lines align inside the shrunk field, which is no narrower than
