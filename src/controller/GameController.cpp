@@ -285,17 +285,32 @@ void GameController::setCurrentWord(const std::optional<PlacedWord> &word)
     }
 
     m_hint = HintMask::start(currentHintTerm());
-    const Settings &settings = currentProfileSettings();
-    m_hideHintDescription = settings.hintsMode() != Constants::JUST_TEXT_HINT_MODE;
+    const QString hintsMode = currentProfileSettings().hintsMode();
+    // A cue that cannot be heard would leave no clue at all: the definition shows instead.
+    const bool spokenCue = hintsMode != Constants::JUST_TEXT_HINT_MODE && cueCanBeHeard();
+    m_hideHintDescription = spokenCue;
 
     dispatchEvent(Event(WORD_CHANGED));
 
     m_roundCalls.delayedCall(STRANDED_BONUS_TILES_CHECK_DELAY_MS, [this] { checkStrandedBonusTiles(); });
 
-    if (settings.hintsMode() == Constants::TARGET_WORD_AUDIO_CUE_HINT_MODE)
+    if (!spokenCue)
+        return;
+    if (hintsMode == Constants::TARGET_WORD_AUDIO_CUE_HINT_MODE)
         speakTargetWordThroughTTS();
-    else if (settings.hintsMode() == Constants::DEFINITION_AUDIO_CUE_HINT_MODE)
+    else if (hintsMode == Constants::DEFINITION_AUDIO_CUE_HINT_MODE)
         speakDefinitionThroughTTS();
+}
+
+bool GameController::cueCanBeHeard()
+{
+    const QString why = m_tts.whySilent();
+    if (!why.isEmpty() && !m_silentCueLogged) {
+        qCInfo(lcController).noquote()
+            << QStringLiteral("spoken cues cannot be heard (%1): the definition shows instead").arg(why);
+        m_silentCueLogged = true;
+    }
+    return why.isEmpty();
 }
 
 void GameController::speakTargetWordThroughTTS()

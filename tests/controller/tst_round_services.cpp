@@ -33,6 +33,7 @@ private slots:
     void speechRewritesAndTags();
     void speechScaleMapsOntoQt();
     void platformSpeechNeverFails();
+    void anUnavailableEngineSaysWhyItIsSilent();
     void speechEngineComesWithTheFirstCue();
     void excludedSetsAreKeptOnce();
     void setUpPreparesServices();
@@ -137,6 +138,14 @@ void TestRoundServices::platformSpeechNeverFails()
     speech->initialize();
     speech->speak(QStringLiteral("look up"), QStringLiteral("en-US"), 1, 0.8);
     speech->speak(QStringLiteral("mizu"), QStringLiteral("xx"), 1, 0.8);
+}
+
+void TestRoundServices::anUnavailableEngineSaysWhyItIsSilent()
+{
+    TextToSpeechSpeech speech(QStringLiteral("no-such-engine"));
+    speech.initialize();
+    QCOMPARE(speech.whySilent(), QStringLiteral("no speech engine"));
+    speech.speak(QStringLiteral("look up"), QStringLiteral("en-US"), 1, 0.8);
 }
 
 void TestRoundServices::speechEngineComesWithTheFirstCue()
