@@ -1,5 +1,7 @@
 #include "views/components/TermPictureView.h"
 
+#include "platform/QueuedImageCache.h"
+
 #include <QPainter>
 
 TermPictureView::TermPictureView(QWidget *parent) : QWidget(parent)
@@ -29,6 +31,37 @@ void TermPictureView::setImage(const QImage &image)
 {
     m_image = image;
     update();
+}
+
+QueuedImageCache *TermPictureView::loader() const { return m_loader; }
+
+void TermPictureView::setLoader(QueuedImageCache *loader)
+{
+    if (m_loader == loader)
+        return;
+    if (m_loader)
+        disconnect(m_loader, nullptr, this, nullptr);
+    m_loader = loader;
+    if (!loader)
+        return;
+    connect(loader, &QueuedImageCache::imageLoaded, this, [this](const QString &address, const QImage &image) {
+        if (address == m_source)
+            setImage(image);
+    });
+    connect(loader, &QueuedImageCache::imageFailed, this, [this](const QString &address) {
+        if (address == m_source)
+            setImage({});
+    });
+}
+
+void TermPictureView::setSource(const QString &address)
+{
+    if (address == m_source)
+        return;
+    m_source = address;
+    setImage(m_loader && !address.isEmpty() ? m_loader->getCacheEntry(address) : QImage());
+    if (m_image.isNull() && m_loader && !address.isEmpty())
+        m_loader->loadImage(address);
 }
 
 void TermPictureView::setOpacity(qreal opacity)

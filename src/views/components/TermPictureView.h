@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
+class QueuedImageCache;
+
 // A picture control: the picture fitted into the control, keeping its shape,
-// at an opacity of its own. Taps go through it.
+// at an opacity of its own. Taps go through it. The picture is either given
+// to it or named by a source address that its loader fetches.
 class TermPictureView : public QWidget
 {
     Q_OBJECT
@@ -19,6 +23,13 @@ public:
 
     const QImage &image() const { return m_image; }
     void setImage(const QImage &image);
+
+    QueuedImageCache *loader() const;
+    void setLoader(QueuedImageCache *loader);
+    const QString &source() const { return m_source; }
+    // Shows the picture at the address once the loader has it: nothing while
+    // it loads, when it fails, or for an empty address.
+    void setSource(const QString &address);
     qreal opacity() const { return m_opacity; }
     void setOpacity(qreal opacity);
 
@@ -27,5 +38,7 @@ protected:
 
 private:
     QImage m_image;
+    QPointer<QueuedImageCache> m_loader;
+    QString m_source;
     qreal m_opacity = 1;
 };
