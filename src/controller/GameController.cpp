@@ -15,12 +15,14 @@
 #include "platform/Injector.h"
 #include "platform/QueuedImageCache.h"
 #include "platform/Speech.h"
+#include "platform/UiScale.h"
 #include "platform/ViewNavigator.h"
 #include "resources/Backgrounds.h"
 #include "services/BonusPointIncrementor.h"
 #include "services/SoundManager.h"
 #include "views/board/BitmapTextureCache.h"
 #include "views/board/IGridDisplay.h"
+#include "views/components/TermPictureView.h"
 #include "views/skins/embeds/ChromeButtonSkinEmbeds.h"
 
 #include <algorithm>
@@ -94,8 +96,14 @@ void GameController::setupActivityIndicator()
 
 void GameController::initializeImagePreloader()
 {
-    if (!m_imagePreloader)
+    if (!m_imagePreloader) {
         m_imagePreloader = std::make_unique<QueuedImageCache>(true, true, 20, 1000);
+        // Pictures are kept at the size the screens show them, which follows the window.
+        QueuedImageCache *cache = m_imagePreloader.get();
+        TermPictureView::fitToShownSize(*cache);
+        connect(&UiScale::instance(), &UiScale::factorChanged, cache,
+                [cache] { TermPictureView::fitToShownSize(*cache); });
+    }
     if (!m_cachedImagesManger)
         m_cachedImagesManger = std::make_unique<CachedImagesManager>();
 }

@@ -1,12 +1,32 @@
 #include "views/components/TermPictureView.h"
 
+#include "model/Constants.h"
 #include "platform/QueuedImageCache.h"
+#include "platform/UiScale.h"
+#include "views/components/itemrenderers/TermEntryItem.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <algorithm>
 
 TermPictureView::TermPictureView(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QSize TermPictureView::largestShownSize()
+{
+    // The hint box's picture, at most GameView::IMAGE_MAX_WIDTH wide, is smaller.
+    const qreal scale = Constants::QUIZLET_EXPANDED_ZOOM_IN_EFFECT_SCALE_TO_VALUE * qGuiApp->devicePixelRatio();
+    return UiScale::size(QSizeF(TermEntryItem::TERM_IMAGE_MAX_WIDTH, TermEntryItem::TERM_IMAGE_MAX_HEIGHT) * scale);
+}
+
+void TermPictureView::fitToShownSize(QueuedImageCache &cache)
+{
+    // A picture of the other orientation needs the box's longer side either way.
+    const QSize box = largestShownSize();
+    cache.setMaxDecodedSide(std::max(box.width(), box.height()));
+    cache.setMaxCacheBytes(qint64(KEPT_PICTURES) * box.width() * box.height() * 4);
 }
 
 TermPictureView *TermPictureView::makeZoomedCopy(QWidget *screen)

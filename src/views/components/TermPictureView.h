@@ -16,6 +16,16 @@ class TermPictureView : public QWidget
 public:
     explicit TermPictureView(QWidget *parent = nullptr);
 
+    // Pictures the cache keeps at the largest size shown: many screenfuls of
+    // rows, and the pictures of a round's sets.
+    static constexpr int KEPT_PICTURES = 64;
+    // The largest box in which a screen shows a term picture, in device
+    // pixels at the window's scale: the enlarged row picture's.
+    static QSize largestShownSize();
+    // Decodes the cache's pictures no larger than they are shown and bounds
+    // its bytes by that size.
+    static void fitToShownSize(QueuedImageCache &cache);
+
     // A screen's enlarged term picture (`termEntryImageZoommedUp`) and the
     // backdrop behind it (`termEntryImageBackground`), both hidden at first.
     static TermPictureView *makeZoomedCopy(QWidget *screen);
