@@ -1,7 +1,7 @@
 #include "platform/Speech.h"
 
-#include <QLocale>
 #include <QAudioDevice>
+#include <QLocale>
 #include <QMediaDevices>
 #include <QTextToSpeech>
 #include <algorithm>

@@ -26,7 +26,8 @@ void TermPictureView::fitToShownSize(QueuedImageCache &cache)
     // A picture of the other orientation needs the box's longer side either way.
     const QSize box = largestShownSize();
     cache.setMaxDecodedSide(std::max(box.width(), box.height()));
-    cache.setMaxCacheBytes(qint64(KEPT_PICTURES) * box.width() * box.height() * 4);
+    constexpr qint64 BYTES_PER_PIXEL = 4;
+    cache.setMaxCacheBytes(KEPT_PICTURES * BYTES_PER_PIXEL * box.width() * box.height());
 }
 
 TermPictureView *TermPictureView::makeZoomedCopy(QWidget *screen)
