@@ -15,12 +15,14 @@
 #include "platform/Injector.h"
 #include "platform/QueuedImageCache.h"
 #include "platform/Speech.h"
+#include "platform/UiScale.h"
 #include "platform/ViewNavigator.h"
 #include "resources/Backgrounds.h"
 #include "services/BonusPointIncrementor.h"
 #include "services/SoundManager.h"
 #include "views/board/BitmapTextureCache.h"
 #include "views/board/IGridDisplay.h"
+#include "views/components/TermPictureView.h"
 #include "views/skins/embeds/ChromeButtonSkinEmbeds.h"
 
 #include <algorithm>
@@ -94,8 +96,14 @@ void GameController::setupActivityIndicator()
 
 void GameController::initializeImagePreloader()
 {
-    if (!m_imagePreloader)
+    if (!m_imagePreloader) {
         m_imagePreloader = std::make_unique<QueuedImageCache>(true, true, 20, 1000);
+        // Pictures are kept at the size the screens show them, which follows the window.
+        QueuedImageCache *cache = m_imagePreloader.get();
+        TermPictureView::fitToShownSize(*cache);
+        connect(&UiScale::instance(), &UiScale::factorChanged, cache,
+                [cache] { TermPictureView::fitToShownSize(*cache); });
+    }
     if (!m_cachedImagesManger)
         m_cachedImagesManger = std::make_unique<CachedImagesManager>();
 }
@@ -285,17 +293,32 @@ void GameController::setCurrentWord(const std::optional<PlacedWord> &word)
     }
 
     m_hint = HintMask::start(currentHintTerm());
-    const Settings &settings = currentProfileSettings();
-    m_hideHintDescription = settings.hintsMode() != Constants::JUST_TEXT_HINT_MODE;
+    const QString hintsMode = currentProfileSettings().hintsMode();
+    // A cue that cannot be heard would leave no clue at all: the definition shows instead.
+    const bool spokenCue = hintsMode != Constants::JUST_TEXT_HINT_MODE && cueCanBeHeard();
+    m_hideHintDescription = spokenCue;
 
     dispatchEvent(Event(WORD_CHANGED));
 
     m_roundCalls.delayedCall(STRANDED_BONUS_TILES_CHECK_DELAY_MS, [this] { checkStrandedBonusTiles(); });
 
-    if (settings.hintsMode() == Constants::TARGET_WORD_AUDIO_CUE_HINT_MODE)
+    if (!spokenCue)
+        return;
+    if (hintsMode == Constants::TARGET_WORD_AUDIO_CUE_HINT_MODE)
         speakTargetWordThroughTTS();
-    else if (settings.hintsMode() == Constants::DEFINITION_AUDIO_CUE_HINT_MODE)
+    else if (hintsMode == Constants::DEFINITION_AUDIO_CUE_HINT_MODE)
         speakDefinitionThroughTTS();
+}
+
+bool GameController::cueCanBeHeard()
+{
+    const QString why = m_tts.whySilent();
+    if (!why.isEmpty() && !m_silentCueLogged) {
+        qCInfo(lcController).noquote()
+            << QStringLiteral("spoken cues cannot be heard (%1): the definition shows instead").arg(why);
+        m_silentCueLogged = true;
+    }
+    return why.isEmpty();
 }
 
 void GameController::speakTargetWordThroughTTS()

@@ -104,6 +104,8 @@ public:
         m_tts.speak(text, language);
     }
     QString getCorrectTTSLanguage(const QString &language) const { return m_language.speechTag(language); }
+    // Whether a spoken cue would be heard; the first time it would not, the log says why.
+    bool cueCanBeHeard();
     void speakTargetWordThroughTTS();
     void speakDefinitionThroughTTS();
 
@@ -255,6 +257,7 @@ private:
     bool m_currentWordFinished = false;
     HintMask::State m_hint;
     bool m_hideHintDescription = false;
+    bool m_silentCueLogged = false;
     bool m_wordWasJustFound = false;
     bool m_allWordsCompletedPopupWasShown = false;
     bool m_running = false;

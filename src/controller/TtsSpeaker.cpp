@@ -25,6 +25,8 @@ Speech &TtsSpeaker::engine()
     return *m_speech;
 }
 
+QString TtsSpeaker::whySilent() { return engine().whySilent(); }
+
 void TtsSpeaker::speak(const QString &text, const QString &language)
 {
     QString spoken = text;

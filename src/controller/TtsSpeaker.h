@@ -21,6 +21,9 @@ public:
     void setSpeech(std::unique_ptr<Speech> speech);
     bool hasEngine() const { return m_speech != nullptr; }
 
+    // Why a cue said now would not be heard; empty when speech plays.
+    QString whySilent();
+
     // Rewrites blanks to be read out, and speaks in `language`, with the
     // device's country when it is the device's language.
     void speak(const QString &text, const QString &language);

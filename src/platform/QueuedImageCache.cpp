@@ -52,11 +52,7 @@ void QueuedImageCache::setMaxCacheEntries(int count)
     m_cache.clear();
 }
 
-void QueuedImageCache::setMaxCacheBytes(qint64 bytes)
-{
-    m_cache.clear();
-    m_cache.setMaxCost(std::max<qint64>(0, bytes));
-}
+void QueuedImageCache::setMaxCacheBytes(qint64 bytes) { m_cache.setMaxCost(std::max<qint64>(0, bytes)); }
 
 void QueuedImageCache::setMaxDecodedSide(int side) { m_maxDecodedSide = std::clamp(side, 1, MAX_DECODED_SIDE); }
 

@@ -63,9 +63,10 @@ public:
     int maxActiveRequests() const { return m_maxActiveRequests; }
     void setMaxActiveRequests(int count);
     int maxCacheEntries() const { return m_maxCacheEntries; }
-    // Changing a bound of the cache drops the kept pictures.
+    // Changing the entry bound drops the kept pictures.
     void setMaxCacheEntries(int count);
     qint64 maxCacheBytes() const { return m_cache.maxCost(); }
+    // A smaller budget drops the least recently used pictures beyond it.
     void setMaxCacheBytes(qint64 bytes);
     // The largest side a picture is decoded at: the largest it is shown at,
     // MAX_DECODED_SIDE at the most.

@@ -1,6 +1,8 @@
 #include "platform/Speech.h"
 
+#include <QAudioDevice>
 #include <QLocale>
+#include <QMediaDevices>
 #include <QTextToSpeech>
 #include <algorithm>
 
@@ -11,7 +13,7 @@ std::unique_ptr<Speech> Speech::create()
     return std::make_unique<TextToSpeechSpeech>();
 }
 
-TextToSpeechSpeech::TextToSpeechSpeech() = default;
+TextToSpeechSpeech::TextToSpeechSpeech(const QString &engineName) : m_engineName(engineName) {}
 TextToSpeechSpeech::~TextToSpeechSpeech() = default;
 
 void TextToSpeechSpeech::initialize()
@@ -24,15 +26,30 @@ void TextToSpeechSpeech::createEngine()
     if (m_engineTried)
         return;
     m_engineTried = true;
-    if (QTextToSpeech::availableEngines().isEmpty()) {
+    const QStringList engines = QTextToSpeech::availableEngines();
+    if (engines.isEmpty() || (!m_engineName.isEmpty() && !engines.contains(m_engineName))) {
         qCInfo(lcSpeech) << "no speech engine; cues stay silent";
         return;
     }
-    m_engine = std::make_unique<QTextToSpeech>();
+    m_engine = m_engineName.isEmpty() ? std::make_unique<QTextToSpeech>()
+                                      : std::make_unique<QTextToSpeech>(m_engineName);
     if (m_engine->state() == QTextToSpeech::Error) {
         qCInfo(lcSpeech) << "speech engine failed to start; cues stay silent";
         m_engine.reset();
     }
+}
+
+QString TextToSpeechSpeech::whySilent()
+{
+    createEngine();
+    if (!m_engine)
+        return QStringLiteral("no speech engine");
+    // The engine may fail later too, when it tries to play.
+    if (m_engine->state() == QTextToSpeech::Error)
+        return QStringLiteral("the speech engine failed: ") + m_engine->errorString();
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return QStringLiteral("no sound device");
+    return QString();
 }
 
 double TextToSpeechSpeech::toQtScale(double value)

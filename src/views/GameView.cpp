@@ -18,6 +18,7 @@
 #include "views/components/StageCompleteOverlayMixed.h"
 #include "views/components/StarStrip.h"
 #include "views/components/StartStripLandscape.h"
+#include "views/components/TermPictureView.h"
 #include "views/components/TimerBar.h"
 #include "views/popups/AllWordsCompletedPopup.h"
 #include "views/skins/buttons/HelpButtonSkin.h"
@@ -191,8 +192,8 @@ void GameView::buildHintBox()
     m_termEntryImageGroup->setAttribute(Qt::WA_StyledBackground);
     m_termEntryImageGroup->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_termEntryImageGroup->hide();
-    m_termEntryImage = label(m_termEntryImageGroup, QStringLiteral("termEntryImage"));
-    m_termEntryImage->setAlignment(Qt::AlignCenter);
+    m_termEntryImage = new TermPictureView(m_termEntryImageGroup);
+    m_termEntryImage->setObjectName(QStringLiteral("termEntryImage"));
     (new QVBoxLayout(m_termEntryImageGroup))->addWidget(m_termEntryImage);
     m_lblHintText = new WordHintDescriptionLabel(m_grpHint);
     m_lblHintText->setObjectName(QStringLiteral("lblHintText"));
@@ -613,10 +614,10 @@ void GameView::layoutHintBox()
     }
     const bool timed = currentState() == TIMED_PLUS_LIVES_STATE;
     const int imageHeight = timed ? inner.height() * 4 / 5 : inner.height();
-    const int imageWidth = std::min(IMAGE_MAX_WIDTH, imageHeight * 4 / 3);
+    const int imageWidth = std::min(qRound(IMAGE_MAX_WIDTH * f), imageHeight * 4 / 3);
     m_termEntryImageGroup->setGeometry(inner.left(), inner.center().y() - imageHeight / 2, imageWidth, imageHeight);
-    if (m_termSetImageAvailable)
-        inner.setLeft(inner.left() + imageWidth + qRound(IMAGE_PADDING_LEFT * f));
+    // The texts keep this indent whether the picture loads or fails.
+    inner.setLeft(inner.left() + qRound(getTotalHintFieldPaddingLeft() * f));
     const int definitionHeight = inner.height() * 3 / 4;
     // A short box takes the smaller of the label's two size tables.
     m_lblHintText->setUseSmallerFonts(definitionHeight < qFloor(SMALLER_HINT_FONTS_BELOW * f));

@@ -27,6 +27,7 @@ class ScaleEffect;
 class StageCompleteOverlayMixed;
 class StarStrip;
 class StartStripLandscape;
+class TermPictureView;
 class TimerBar;
 
 // The game screen. It stays the active screen for a whole round while the
@@ -78,7 +79,8 @@ public:
     bool termSetImageAvailable() const { return m_termSetImageAvailable; }
     void setTermSetImageAvailable(bool available);
     bool isAndroid() const { return m_isAndroid; }
-    // The left indent of the hint texts beside the term's picture.
+    // The left indent of the hint texts beside the term's picture, in
+    // authored pixels.
     int getTotalHintFieldPaddingLeft() const;
 
     void setHint(const QString &definition, bool visible);
@@ -135,7 +137,7 @@ public:
     QWidget *grpHint() const { return m_grpHint; }
     QWidget *fillHint() const { return m_fillHint; }
     QWidget *termEntryImageGroup() const { return m_termEntryImageGroup; }
-    QLabel *termEntryImage() const { return m_termEntryImage; }
+    TermPictureView *termEntryImage() const { return m_termEntryImage; }
     WordHintDescriptionLabel *lblHintText() const { return m_lblHintText; }
     AutoScalingTextArea *lblWordHint() const { return m_lblWordHint; }
     BoardScore *scoreDisplay() const { return m_scoreDisplay; }
@@ -203,7 +205,7 @@ private:
     QWidget *m_grpHint;
     QWidget *m_fillHint;
     QWidget *m_termEntryImageGroup;
-    QLabel *m_termEntryImage;
+    TermPictureView *m_termEntryImage;
     TimerBar *m_barTimer;
     WordHintDescriptionLabel *m_lblHintText;
     AutoScalingTextArea *m_lblWordHint;

@@ -14,6 +14,7 @@
 #include "model/TimedPlusLivesMode.h"
 #include "services/SoundManager.h"
 #include "support/PlayedGame.h"
+#include "support/RecordingGridDisplay.h"
 #include "support/RowTaps.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
@@ -391,9 +392,12 @@ private Q_SLOTS:
         ProfileDataManager::instance().currentProfile().settings().setHintsMode(
             Constants::TARGET_WORD_AUDIO_CUE_HINT_MODE);
         PlayedGame game;
+        QList<RecordingSpeech::Utterance> spoken;
+        game.controller().setSpeech(std::make_unique<RecordingSpeech>(&spoken));
         game.selectSetsAndPlay(2);
         QVERIFY(game.reachPlayPhase());
         auto *screen = game.screen<GameView>();
+        QCOMPARE(spoken.size(), 1);
         QVERIFY(!screen->isHintShown());
         QCOMPARE(screen->wordHint()->text(), game.controller().wordhint());
         for (const QPoint &cell : game.controller().currentWord()->path())

@@ -14,6 +14,7 @@
 #include "support/RecordingGridDisplay.h"
 #include "support/TestSupport.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -164,6 +165,8 @@ private slots:
     void nonRomanTermShowsFirstHiddenCharacter();
     void cueModesSpeakAndHideTheDefinition_data();
     void cueModesSpeakAndHideTheDefinition();
+    void aCueThatCannotBeHeardShowsTheDefinition_data();
+    void aCueThatCannotBeHeardShowsTheDefinition();
     void ratingsFollowHintLevel_data();
     void ratingsFollowHintLevel();
     void tapRulesIgnoreSelectedBonusAndCompletedTaps();
@@ -487,6 +490,39 @@ void TestRoundPlay::cueModesSpeakAndHideTheDefinition()
     QCOMPARE(r.controller->hideHintDescription(), hidden);
     r.controller->decreaseScore();
     QVERIFY(!r.controller->hideHintDescription());
+}
+
+void TestRoundPlay::aCueThatCannotBeHeardShowsTheDefinition_data()
+{
+    QTest::addColumn<QString>("hintsMode");
+    QTest::newRow("definition") << "definition_audio_cue";
+    QTest::newRow("term") << "target_word_audio_cue";
+}
+
+// Without a sound device or an engine the cue is the definition on screen,
+// and the log tells why once, not at every term.
+void TestRoundPlay::aCueThatCannotBeHeardShowsTheDefinition()
+{
+    QFETCH(QString, hintsMode);
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        if (m.contains(QLatin1String("no sound device")))
+            logged << m;
+    });
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+    Round r;
+    r.controller->setSpeech(std::make_unique<RecordingSpeech>(&r.spoken, QStringLiteral("no sound device")));
+    r.addTerm(QStringLiteral("give in"), {{1, 3}, {3, 3}});
+    r.addTerm(QStringLiteral("look up"), {{2, 2}, {2, 3}});
+    GameController::currentProfileSettings().setHintsMode(hintsMode);
+    r.start();
+    QVERIFY(!r.controller->hideHintDescription());
+    QVERIFY(r.spoken.isEmpty());
+    r.play({{1, 3}, {3, 3}});
+    QCOMPARE(r.controller->currentWord()->word()->term(), QStringLiteral("look up"));
+    QVERIFY(!r.controller->hideHintDescription());
+    QCOMPARE(logged.size(), 1);
 }
 
 void TestRoundPlay::ratingsFollowHintLevel_data()

@@ -10,12 +10,14 @@
 #include "platform/ActivityIndicator.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Speech.h"
+#include "platform/UiScale.h"
 #include "platform/View.h"
 #include "platform/ViewNavigator.h"
 #include "services/BonusPointIncrementor.h"
 #include "support/RecordingGridDisplay.h"
 #include "support/TestSupport.h"
 #include "views/LoadingView.h"
+#include "views/components/TermPictureView.h"
 #include "ui/AutoFitTextField.h"
 #include "views/skins/embeds/ChromeButtonSkinEmbeds.h"
 
@@ -33,6 +35,9 @@ private slots:
     void speechRewritesAndTags();
     void speechScaleMapsOntoQt();
     void platformSpeechNeverFails();
+    void anUnavailableEngineSaysWhyItIsSilent();
+    void picturesAreKeptAtTheSizeShown_data();
+    void picturesAreKeptAtTheSizeShown();
     void speechEngineComesWithTheFirstCue();
     void excludedSetsAreKeptOnce();
     void setUpPreparesServices();
@@ -137,6 +142,49 @@ void TestRoundServices::platformSpeechNeverFails()
     speech->initialize();
     speech->speak(QStringLiteral("look up"), QStringLiteral("en-US"), 1, 0.8);
     speech->speak(QStringLiteral("mizu"), QStringLiteral("xx"), 1, 0.8);
+}
+
+void TestRoundServices::anUnavailableEngineSaysWhyItIsSilent()
+{
+    TextToSpeechSpeech speech(QStringLiteral("no-such-engine"));
+    speech.initialize();
+    QCOMPARE(speech.whySilent(), QStringLiteral("no speech engine"));
+    speech.speak(QStringLiteral("look up"), QStringLiteral("en-US"), 1, 0.8);
+}
+
+void TestRoundServices::picturesAreKeptAtTheSizeShown_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("decoded");
+    QTest::addColumn<QSize>("box");
+    // The enlarged row picture is the largest: twice the rows' 184 × 138 box.
+    QTest::newRow("1280 × 800") << QSize(1280, 800) << QSize(1024, 768) << QSize(368, 276) << QSize(368, 276);
+    QTest::newRow("800 × 500") << QSize(800, 500) << QSize(1024, 768) << QSize(230, 172) << QSize(230, 173);
+    QTest::newRow("tall picture") << QSize(1280, 800) << QSize(600, 1200) << QSize(184, 368) << QSize(368, 276);
+    QTest::newRow("small picture") << QSize(1280, 800) << QSize(300, 200) << QSize(300, 200) << QSize(368, 276);
+}
+
+void TestRoundServices::picturesAreKeptAtTheSizeShown()
+{
+    QFETCH(QSize, window);
+    QFETCH(QSize, picture);
+    QFETCH(QSize, decoded);
+    QFETCH(QSize, box);
+    TemporaryProfile profile;
+    UiScale::instance().setWindowSize(UiScale::REFERENCE_WINDOW);
+    GameController controller;
+    controller.initGameControllerClass();
+    controller.hideActivityIndicator();
+    // The cache follows a later change of the window.
+    UiScale::instance().setWindowSize(window);
+    const auto restore = qScopeGuard([] { UiScale::instance().setWindowSize(UiScale::REFERENCE_WINDOW); });
+    QueuedImageCache *cache = controller.imagePreloader();
+    QSignalSpy loaded(cache, &QueuedImageCache::imageLoaded);
+    cache->loadImage(writeStoredPicture(QStringLiteral("term.png"), picture));
+    QTRY_COMPARE(loaded.count(), 1);
+    QCOMPARE(loaded.at(0).at(1).value<QImage>().size(), decoded);
+    QCOMPARE(cache->maxCacheBytes(), qint64(TermPictureView::KEPT_PICTURES) * box.width() * box.height() * 4);
 }
 
 void TestRoundServices::speechEngineComesWithTheFirstCue()

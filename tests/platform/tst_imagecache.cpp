@@ -399,6 +399,10 @@ private slots:
         QCOMPARE(cache->cacheEntryCount(), 2);
         QVERIFY(cache->cacheBytes() <= cache->maxCacheBytes());
         QVERIFY(!cache->getCacheEntry(address(QStringLiteral("/mb3.png"))).isNull());
+        // A smaller budget, as when the window shrinks, keeps the most recent that fit.
+        cache->setMaxCacheBytes(qint64(1.5 * 1024 * 1024));
+        QCOMPARE(cache->cacheEntryCount(), 1);
+        QVERIFY(!cache->getCacheEntry(address(QStringLiteral("/mb3.png"))).isNull());
     }
 
     void destroyingTheCacheWhileLoadingReportsNothing()

@@ -63,7 +63,8 @@ private:
     Clock::CallId m_unusedFade = 0;
 };
 
-// Speech that only remembers what it was asked to say.
+// Speech that only remembers what it was asked to say; silent for the
+// reason given, if any.
 class RecordingSpeech : public Speech
 {
 public:
@@ -73,8 +74,12 @@ public:
         double pitch;
         double rate;
     };
-    explicit RecordingSpeech(QList<Utterance> *log) : m_log(log) {}
+    explicit RecordingSpeech(QList<Utterance> *log, const QString &whySilent = QString())
+        : m_log(log), m_whySilent(whySilent)
+    {
+    }
     void initialize() override {}
+    QString whySilent() override { return m_whySilent; }
     void speak(const QString &text, const QString &languageTag, double pitch, double rate) override
     {
         m_log->append({text, languageTag, pitch, rate});
@@ -82,6 +87,7 @@ public:
 
 private:
     QList<Utterance> *m_log;
+    QString m_whySilent;
 };
 
 QString cellsText(const QList<QPoint> &cells);

@@ -296,6 +296,34 @@ private Q_SLOTS:
         QCOMPARE(copy->geometry(), left);
     }
 
+    // A large picture is kept no larger than the enlarged copy shows it at
+    // the window's size, and never smaller, so the copy stays sharp.
+    void theEnlargedPictureIsDecodedAtTheSizeItShows_data() { addWindowSizeRows(); }
+    void theEnlargedPictureIsDecodedAtTheSizeItShows()
+    {
+        QFETCH(QSize, size);
+        StartedApp started(true);
+        started.app->show();
+        started.app->resize(size);
+        const auto set = savedSetRated({3});
+        set->entries().values().first()->setImage(writeStoredPicture(QStringLiteral("photo.png"), {1024, 768}));
+        TermSetDetailsView *screen = open(started, Constants::TermSetDetailsViewName, set);
+        TermEntryListView *list = screen->lstWords();
+        const QModelIndex first = list->entries()->index(0);
+        QTRY_VERIFY(!TermEntryItem::imagePreloader()->getCacheEntry(set->entries().values().first()->image()).isNull());
+        const QRect row = list->visualRect(first);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowDelegate()->pictureRect(row, first).center());
+        TermPictureView *copy = screen->termEntryImageZoommedUp();
+        QTRY_VERIFY(copy->isVisible());
+        Clock::ui().advance(Constants::QUIZLET_EXPANDED_IMAGES_SCALE_UP_EFFECT_DURATION * 1000 + 50);
+        const QSize shown = copy->image().size().scaled(copy->size(), Qt::KeepAspectRatio);
+        // The rows round their picture box to whole pixels: a few pixels to spare.
+        QVERIFY2(copy->image().width() >= shown.width() && copy->image().width() <= shown.width() + 4,
+                 qPrintable(QStringLiteral("%1 pixels wide, shown at %2").arg(copy->image().width()).arg(shown.width())));
+        keepPicture(started.app->grab().toImage(),
+                    QStringLiteral("details-enlarged-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
+    }
+
 private:
     std::unique_ptr<TemporaryProfile> m_profile;
 };

@@ -24,6 +24,7 @@
 #include "views/components/BoardScore.h"
 #include "views/components/StarStrip.h"
 #include "views/components/StartStripLandscape.h"
+#include "views/components/TermPictureView.h"
 
 #include <QCheckBox>
 #include <QLoggingCategory>
@@ -125,8 +126,15 @@ void BaseGameViewPresentationModel::updateHintBox()
     GameView *screen = view();
     if (!screen)
         return;
+    TermPictureView *picture = screen->termEntryImage();
+    if (!picture->loader())
+        picture->setLoader(controller->imagePreloader());
+    const QString image = controller->currentTermEntryImage();
+    const bool withPicture = TermEntry::hasImage(image);
+    screen->setTermSetImageAvailable(withPicture);
     screen->setHint(controller->hint(), controller->wordWasJustFound() || !controller->hideHintDescription());
     screen->setWordHint(controller->wordhint());
+    picture->setSource(withPicture ? image : QString());
 }
 
 void BaseGameViewPresentationModel::handleHintClick()
