@@ -239,6 +239,7 @@ void GameView::buildFloating()
 void GameView::buildEffects()
 {
     m_fadeOutGroup = effect<FadeEffect>(this, BANNER_FADE_MS, 1, 0);
+    m_deselectButtonEffect = effect<FadeEffect>(this, DESELECT_FADE_MS, 1, 0);
     m_starsFadeOutEffect = effect<FadeEffect>(this, REMOVAL_MS, 1, 0);
     m_starsScaleDownEffect = effect<ScaleEffect>(this, REMOVAL_MS, 1, 0, BackEaseIn::curve());
     m_heartsFadeOutEffect = effect<FadeEffect>(this, REMOVAL_MS, 1, 0);
@@ -407,7 +408,13 @@ void GameView::setOverlayOpacity(qreal opacity) { setOpacity(m_overlayBonus, opa
 
 void GameView::hideOverlay() { m_overlayBonus->hide(); }
 
-void GameView::setDeselectEnabled(bool enabled) { m_deselect->setEnabled(enabled); }
+void GameView::showDeselectButton()
+{
+    m_deselectButtonEffect->stop();
+    m_deselect->setAlpha(1);
+}
+
+void GameView::fadeDeselectButton() { m_deselectButtonEffect->play(m_deselect); }
 
 void GameView::showLuckyPoints(const QList<int> &points, const QList<QPointF> &tiles)
 {

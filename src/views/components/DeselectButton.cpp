@@ -17,6 +17,13 @@ DeselectButton::DeselectButton(const QString &text, QWidget *parent) : QPushButt
     setGraphicsEffect(shadow);
 }
 
+void DeselectButton::setAlpha(qreal alpha)
+{
+    m_alpha = alpha;
+    setAttribute(Qt::WA_TransparentForMouseEvents, alpha < 1);
+    update();
+}
+
 void DeselectButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !isEnabled())
@@ -29,8 +36,7 @@ void DeselectButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!isEnabled())
-        painter.setOpacity(0.45);
+    painter.setOpacity(isEnabled() ? m_alpha : m_alpha * 0.45);
     const qreal side = std::min(width(), height());
     const QRectF art((width() - side) / 2, (height() - side) / 2, side, side);
     SvgArtCache::instance().paint(painter, QStringLiteral("deselect_icon"), art);
