@@ -208,6 +208,7 @@ private:
         screen->setTimeLeft(timed ? 20 : -1, 40);
         showTermsAndHint(screen);
         const auto text = [](QLabel *label) {
+            label->ensurePolished();
             const auto *scaled = qobject_cast<ScaledTextLabel *>(label);
             return qreal(scaled ? scaled->textPixelSize() : QFontInfo(label->font()).pixelSize());
         };
@@ -222,6 +223,9 @@ private:
             {QStringLiteral("lists button"), qreal(screen->listsButton()->width())},
             {QStringLiteral("deselect button"), qreal(screen->deselectButton()->width())},
             {QStringLiteral("hint box margin"), qreal(screen->grpHint()->x())},
+            {QStringLiteral("level banner text"), text(screen->lblLevel())},
+            {QStringLiteral("level banner goal text"),
+             text(screen->grpLevel()->findChild<QLabel *>(QStringLiteral("lblLevelGoal")))},
         };
         if (timed) {
             figures.insert(QStringLiteral("heart"), screen->grpHearts()->hearts().constFirst()->frame().width());
