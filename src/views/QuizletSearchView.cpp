@@ -51,6 +51,9 @@ QLabel *label(const QString &name, const QString &text, QWidget *parent)
 QuizletSearchView::QuizletSearchView(QWidget *parent) : ViewWithPresenter(parent)
 {
     QVBoxLayout *content = ScreenLayout::build(this, tr("Find term sets"));
+    // The screen paints its style sheet's ground itself, so the picture the
+    // navigator slides out is the screen as it stands.
+    setAttribute(Qt::WA_StyledBackground);
     content->addWidget(buildSearchBar());
     content->addWidget(buildExplanation());
     m_stateArea = new QStackedWidget(this);

@@ -8,6 +8,7 @@
 #include "platform/AppSettings.h"
 #include "platform/DeviceProfile.h"
 #include "platform/UiScale.h"
+#include "platform/ViewNavigator.h"
 #include "platform/skins/SkinnedButton.h"
 #include "support/RowTaps.h"
 #include "support/StartedApp.h"
@@ -400,6 +401,40 @@ private Q_SLOTS:
         QVERIFY2(near(message->y(), messageTop * f), qPrintable(QString::number(message->y())));
         QVERIFY2(near(message->height(), 80 * f), qPrintable(QString::number(message->height())));
         QVERIFY(near(message->x() + message->width() / 2.0, group->width() / 2.0));
+    }
+
+    // The screen slides in, and out on the way back, as it stands: the
+    // transition's frames show its own black ground and its controls.
+    void theScreenSlidesAsItStands()
+    {
+        StartedApp started(true);
+        started.nav().setAnimated(true);
+        QuizletSearchManager::searchDoneFirstTime = false;
+        started.app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(started.app.get()));
+        ChangeViewEvent toSearch(ChangeViewEvent::CHANGE_VIEW, Constants::QuizletSearchViewName);
+        started.mediator().publicDispatch(toSearch);
+        Clock::ui().advance(ViewNavigator::TRANSITION_MS / 2);
+        const QImage slidingIn = started.app->grab().toImage();
+        StartedApp::settle();
+        auto *search = qobject_cast<QuizletSearchView *>(started.nav().activeView());
+        QVERIFY(search);
+        const QImage standing = started.app->grab().toImage();
+        // The search button, and the ground above it, right of the title.
+        QWidget *button = search->btnSearch();
+        const QPoint face = button->mapTo(started.app.get(), button->rect().center());
+        const QPoint ground = face - QPoint(0, button->height());
+        QCOMPARE(standing.pixelColor(ground), QColor(Qt::black));
+
+        // The leaving screen's picture, as it starts to slide.
+        search->navBar()->btnLists()->pressed();
+        const QImage slidingOut = started.app->grab().toImage();
+        keepPicture(slidingIn, QStringLiteral("search_sliding_in.png"));
+        keepPicture(slidingOut, QStringLiteral("search_sliding_out.png"));
+        for (const QPoint probe : {face, ground}) {
+            QCOMPARE(slidingIn.pixelColor(probe), standing.pixelColor(probe));
+            QCOMPARE(slidingOut.pixelColor(probe), standing.pixelColor(probe));
+        }
     }
 
     // The screen is black behind its controls, beside and below the results,
