@@ -165,6 +165,10 @@ void GameView::buildHud()
     m_deselect = new DeselectButton(QString(), this);
     m_deselect->setObjectName(QStringLiteral("deselectButton"));
     m_deselect->setToolTip(tr("Click: take back the last tile. Double click: take back every tile."));
+    m_deselect->setFilters({grayShadowFilter});
+    connect(m_deselect, &QAbstractButton::pressed, this,
+            [this] { m_deselect->setFilters({grayShadowFilter, DESELECT_BUTTON_SHADOW_FILTER}); });
+    connect(m_deselect, &QAbstractButton::released, this, [this] { m_deselect->setFilters({grayShadowFilter}); });
     connect(m_deselect, &QPushButton::clicked, this,
             EventDispatcher::guardedSlot("deselect",
                                          [this] { sendOnBoard(IGridDisplay::DESELECT_ACTIVE_TILE_REQUEST); }));

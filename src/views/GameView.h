@@ -8,6 +8,7 @@
 #include "platform/skins/SkinnedCheckBox.h"
 #include "views/components/WordHintDescriptionLabel.h"
 #include "views/components/nativetext/AutoScalingTextArea.h"
+#include "views/skins/BitmapFilter.h"
 
 #include <QPointer>
 #include <QSet>
@@ -66,6 +67,11 @@ public:
     static constexpr qint64 LUCKY_POINTS_IN_MS = 350;
     static constexpr qint64 LUCKY_POINTS_OUT_MS = 500;
     static constexpr double TIME_WARNING_SECONDS = 5.3;
+    // The deselect button's shadow at rest, and the shade added while it is pressed.
+    static inline const BitmapFilter grayShadowFilter{
+        BitmapFilter::Kind::DropShadow, 2, 45, QColor(QRgb(0x222222)), 0.7, 4, 4, 1, 1, false};
+    static inline const BitmapFilter DESELECT_BUTTON_SHADOW_FILTER{
+        BitmapFilter::Kind::DropShadow, 0, 0, QColor(QRgb(0x222222)), 0.6, 12, 12, 1, 1, true};
 
     explicit GameView(QWidget *parent = nullptr);
     ~GameView() override;

@@ -102,6 +102,27 @@ private slots:
         QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
     }
 
+    // A press shades the deselect button inside its picture; the release
+    // takes the shade away. Its shadow at rest stays.
+    void pressingTheDeselectButtonShadesIt()
+    {
+        HudTestHost host({1280, 800});
+        auto *screen = host.fill(new GameView);
+        screen->placeBoard(new QWidget);
+        DeselectButton *button = screen->deselectButton();
+        const auto picture = [&] { return button->grab().toImage(); };
+        const QImage rest = picture();
+        QCOMPARE(button->filters().size(), 1);
+        QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+        const QImage pressed = picture();
+        keepPicture(rest, QStringLiteral("deselect_rest.png"));
+        keepPicture(pressed, QStringLiteral("deselect_pressed.png"));
+        QCOMPARE(button->filters().size(), 2);
+        QVERIFY(pressed != rest);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
+        QCOMPARE(picture(), rest);
+    }
+
     void theTimerWarnsInTheLastSeconds_data()
     {
         QTest::addColumn<double>("seconds");
