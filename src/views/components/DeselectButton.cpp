@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 
 namespace {
 const QString ART = QStringLiteral("deselect_icon");

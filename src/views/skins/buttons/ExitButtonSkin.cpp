@@ -25,6 +25,6 @@ void ExitButtonSkin::paint(QPainter &painter, const SkinnedButton &host, QSizeF 
     // The filter's sizes are authored pixels: the device scale takes them along.
     const qreal scale = std::hypot(painter.deviceTransform().m11(), painter.deviceTransform().m12());
     const QSize device(qCeil(size.width() * scale), qCeil(size.height() * scale));
-    const qreal authoredScale = scale * size.width() / 128;
+    const qreal authoredScale = scale * size.width() / SIDE;
     painter.drawPixmap(QRectF(QPointF(0, 0), size), innerShadow(device, authoredScale), QRectF(QPointF(0, 0), device));
 }

@@ -8,7 +8,9 @@
 class ExitButtonSkin : public EmbeddedPictureSkin
 {
 public:
-    ExitButtonSkin() : EmbeddedPictureSkin(QStringLiteral("quickstart_exit"), {128, 128}, true) {}
+    static constexpr qreal SIDE = 128;
+
+    ExitButtonSkin() : EmbeddedPictureSkin(QStringLiteral("quickstart_exit"), {SIDE, SIDE}, true) {}
 
     void paint(QPainter &painter, const SkinnedButton &host, QSizeF size) const override;
 
