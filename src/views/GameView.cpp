@@ -166,6 +166,10 @@ void GameView::buildHud()
     m_deselect = new DeselectButton(QString(), this);
     m_deselect->setObjectName(QStringLiteral("deselectButton"));
     m_deselect->setToolTip(tr("Click: take back the last tile. Double click: take back every tile."));
+    m_deselect->setFilters({grayShadowFilter});
+    connect(m_deselect, &QAbstractButton::pressed, this,
+            [this] { m_deselect->setFilters({grayShadowFilter, DESELECT_BUTTON_SHADOW_FILTER}); });
+    connect(m_deselect, &QAbstractButton::released, this, [this] { m_deselect->setFilters({grayShadowFilter}); });
     connect(m_deselect, &QPushButton::clicked, this,
             EventDispatcher::guardedSlot("deselect",
                                          [this] { sendOnBoard(IGridDisplay::DESELECT_ACTIVE_TILE_REQUEST); }));
@@ -240,6 +244,7 @@ void GameView::buildFloating()
 void GameView::buildEffects()
 {
     m_fadeOutGroup = effect<FadeEffect>(this, BANNER_FADE_MS, 1, 0);
+    m_deselectButtonEffect = effect<FadeEffect>(this, DESELECT_FADE_MS, 1, 0);
     m_starsFadeOutEffect = effect<FadeEffect>(this, REMOVAL_MS, 1, 0);
     m_starsScaleDownEffect = effect<ScaleEffect>(this, REMOVAL_MS, 1, 0, BackEaseIn::curve());
     m_heartsFadeOutEffect = effect<FadeEffect>(this, REMOVAL_MS, 1, 0);
@@ -408,7 +413,13 @@ void GameView::setOverlayOpacity(qreal opacity) { setOpacity(m_overlayBonus, opa
 
 void GameView::hideOverlay() { m_overlayBonus->hide(); }
 
-void GameView::setDeselectEnabled(bool enabled) { m_deselect->setEnabled(enabled); }
+void GameView::showDeselectButton()
+{
+    m_deselectButtonEffect->stop();
+    m_deselect->setAlpha(1);
+}
+
+void GameView::fadeDeselectButton() { m_deselectButtonEffect->play(m_deselect); }
 
 void GameView::showLuckyPoints(const QList<int> &points, const QList<QPointF> &tiles)
 {

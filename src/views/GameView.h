@@ -8,6 +8,7 @@
 #include "platform/skins/SkinnedCheckBox.h"
 #include "views/components/WordHintDescriptionLabel.h"
 #include "views/components/nativetext/AutoScalingTextArea.h"
+#include "views/skins/BitmapFilter.h"
 
 #include <QPointer>
 #include <QSet>
@@ -63,9 +64,15 @@ public:
     static constexpr int IMAGE_PADDING_LEFT = 20;
     static constexpr int LUCKY_POINTS_LABELS = 3;
     static constexpr qint64 BANNER_FADE_MS = 600;
+    static constexpr qint64 DESELECT_FADE_MS = 400;
     static constexpr qint64 LUCKY_POINTS_IN_MS = 350;
     static constexpr qint64 LUCKY_POINTS_OUT_MS = 500;
     static constexpr double TIME_WARNING_SECONDS = 5.3;
+    // The deselect button's shadow at rest, and the shade added while it is pressed.
+    static inline const BitmapFilter grayShadowFilter{
+        BitmapFilter::Kind::DropShadow, 2, 45, QColor(QRgb(0x222222)), 0.7, 4, 4, 1, 1, false};
+    static inline const BitmapFilter DESELECT_BUTTON_SHADOW_FILTER{
+        BitmapFilter::Kind::DropShadow, 0, 0, QColor(QRgb(0x222222)), 0.6, 12, 12, 1, 1, true};
 
     explicit GameView(QWidget *parent = nullptr);
     ~GameView() override;
@@ -108,7 +115,10 @@ public:
     void showOverlay();
     void setOverlayOpacity(qreal opacity);
     void hideOverlay();
-    void setDeselectEnabled(bool enabled);
+    // The deselect button whole again, as a play phase starts.
+    void showDeselectButton();
+    // Plays deselectButtonEffect, which fades the button out at a round's end.
+    void fadeDeselectButton();
 
     // The ×2 tiles beside a found term: up to three labels with their points
     // over the tiles (positions in the board's scene), faded and scaled in,
@@ -151,6 +161,7 @@ public:
     SkinnedButton *btnHelp() const { return m_btnHelp; }
     SkinnedCheckBox *chkMute() const { return m_chkMute; }
     FadeEffect *fadeOutGroup() const { return m_fadeOutGroup; }
+    FadeEffect *deselectButtonEffect() const { return m_deselectButtonEffect; }
     FadeEffect *luckyPointsFadeInEffect() const { return m_luckyPointsFadeIn; }
     ScaleEffect *luckyPointsScaleUpEffect() const { return m_luckyPointsScaleUp; }
     FadeEffect *luckyPointsFadeOutEffect() const { return m_luckyPointsFadeOut; }
@@ -216,6 +227,7 @@ private:
     QList<LuckyPointsLabel *> m_luckyPointsLabelsArray;
 
     FadeEffect *m_fadeOutGroup;
+    FadeEffect *m_deselectButtonEffect;
     FadeEffect *m_starsFadeOutEffect;
     ScaleEffect *m_starsScaleDownEffect;
     FadeEffect *m_heartsFadeOutEffect;

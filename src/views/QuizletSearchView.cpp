@@ -4,6 +4,7 @@
 #include "controller/QuizletSearchManager.h"
 #include "model/Quizlet.h"
 #include "platform/AppSettings.h"
+#include "platform/UiScale.h"
 #include "platform/skins/SkinnedButton.h"
 #include "utils/DeviceMetricsHelper.h"
 #include "views/ScreenLayout.h"
@@ -29,10 +30,13 @@ constexpr int P_PARAGRAPH_SPACE_BEFORE = 0;
 constexpr int P_PARAGRAPH_SPACE_AFTER = 30;
 constexpr int LIST_PARAGRAPH_SPACE_BEFORE = 0;
 constexpr int LIST_PARAGRAPH_SPACE_AFTER = 15;
-// Where the failure message starts below the failure title.
+// The failure group, in authored pixels: the screen's width, this high and
+// centred; its message this high and this far below the group's top.
+constexpr int FAILED_GROUP_HEIGHT = 200;
+constexpr int FAILED_MESSAGE_HEIGHT = 80;
 constexpr int FAILED_MESSAGE_TOP = 92;
 constexpr int LOAD_FAILED_MESSAGE_TOP = 95;
-constexpr int FAILED_GROUP_HEIGHT = 200;
+constexpr int FAILED_MESSAGE_SIDE = 48;
 
 QLabel *label(const QString &name, const QString &text, QWidget *parent)
 {
@@ -47,6 +51,9 @@ QLabel *label(const QString &name, const QString &text, QWidget *parent)
 QuizletSearchView::QuizletSearchView(QWidget *parent) : ViewWithPresenter(parent)
 {
     QVBoxLayout *content = ScreenLayout::build(this, tr("Find term sets"));
+    // The screen paints its style sheet's ground itself, so the picture the
+    // navigator slides out is the screen as it stands.
+    setAttribute(Qt::WA_StyledBackground);
     content->addWidget(buildSearchBar());
     content->addWidget(buildExplanation());
     m_stateArea = new QStackedWidget(this);
@@ -56,8 +63,7 @@ QuizletSearchView::QuizletSearchView(QWidget *parent) : ViewWithPresenter(parent
     m_stateArea->addWidget(m_lstWordLists);
     m_loadingGroup = buildBusyGroup(QStringLiteral("loadingGroup"), tr("Searching the flash-card service…"));
     m_savingGroup = buildBusyGroup(QStringLiteral("savingGroup"), tr("Saving the ticked sets…"));
-    m_grpFailed = buildMessageGroup(QStringLiteral("grpFailed"), tr("Search Failed"),
-                                    tr("The flash-card service could not be reached. Please try again."));
+    buildFailedGroup();
     m_grpNoResult = buildMessageGroup(QStringLiteral("grpNoResult"), tr("No Result"),
                                       tr("No term sets matched. Try other words."));
     content->addWidget(m_stateArea, 1);
@@ -145,18 +151,46 @@ QWidget *QuizletSearchView::buildMessageGroup(const QString &name, const QString
     heading->setMaximumHeight(FAILED_MESSAGE_TOP);
     layout->addWidget(heading);
     QLabel *body = label(QStringLiteral("message"), message, group);
-    body->setMaximumHeight(80);
+    body->setMaximumHeight(FAILED_MESSAGE_HEIGHT);
     layout->addWidget(body);
     layout->addStretch(1);
     outer->addStretch(1);
     outer->addWidget(group);
     outer->addStretch(1);
-    if (name == QLatin1String("grpFailed")) {
-        m_failedTitle = heading;
-        m_failedMessage = body;
-    }
     m_stateArea->addWidget(page);
     return group;
+}
+
+void QuizletSearchView::buildFailedGroup()
+{
+    // The failure group lies over the screen where its layout places it, so
+    // the state area shows an empty page beneath it.
+    m_failedPage = new QWidget(m_stateArea);
+    m_stateArea->addWidget(m_failedPage);
+    m_grpFailed = new QFrame(this);
+    m_grpFailed->setObjectName(QStringLiteral("grpFailed"));
+    m_grpFailed->hide();
+    m_failedTitle = label(QStringLiteral("title"), tr("Search Failed"), m_grpFailed);
+    m_failedMessage = label(QStringLiteral("message"), QString(), m_grpFailed);
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, &QuizletSearchView::placeFailedGroup);
+}
+
+void QuizletSearchView::placeFailedGroup()
+{
+    const auto px = [](int authored) { return qRound(UiScale::px(authored)); };
+    const int height = px(FAILED_GROUP_HEIGHT);
+    m_grpFailed->setGeometry(0, (this->height() - height) / 2, width(), height);
+    const bool load = currentState() == QLatin1String("LoadFailed");
+    const int top = px(load ? LOAD_FAILED_MESSAGE_TOP : FAILED_MESSAGE_TOP);
+    m_failedTitle->setGeometry(0, 0, width(), top);
+    const int side = px(FAILED_MESSAGE_SIDE);
+    m_failedMessage->setGeometry(side, top, std::max(width() - 2 * side, 0), px(FAILED_MESSAGE_HEIGHT));
+}
+
+void QuizletSearchView::resizeEvent(QResizeEvent *event)
+{
+    ViewWithPresenter::resizeEvent(event);
+    placeFailedGroup();
 }
 
 QLabel *QuizletSearchView::buildPoweredByLink()
@@ -210,18 +244,20 @@ void QuizletSearchView::showState(const QString &state)
     else if (state == QLatin1String("Saving"))
         shown = m_savingGroup;
     else if (failed)
-        shown = m_grpFailed->parentWidget();
+        shown = m_failedPage;
     else if (state == QLatin1String("NoResult"))
         shown = m_grpNoResult->parentWidget();
     m_stateArea->setCurrentWidget(shown);
     m_searchBar->setEnabled(shown != m_loadingGroup && shown != m_savingGroup);
+    m_grpFailed->setVisible(failed);
     if (!failed)
         return;
     const bool load = state == QLatin1String("LoadFailed");
     m_failedTitle->setText(load ? tr("Load Failed") : tr("Search Failed"));
     m_failedMessage->setText(load ? tr("The ticked sets could not be downloaded. Please save again.")
                                   : tr("The flash-card service could not be reached. Please try again."));
-    m_failedTitle->setMaximumHeight(load ? LOAD_FAILED_MESSAGE_TOP : FAILED_MESSAGE_TOP);
+    placeFailedGroup();
+    m_grpFailed->raise();
 }
 
 double QuizletSearchView::getUIScaleFactor()

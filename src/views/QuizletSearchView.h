@@ -35,6 +35,7 @@ public:
     QLabel *powerdByLink() const { return m_powerdByLink; }
     QWidget *grpFailed() const { return m_grpFailed; }
     QLabel *grpFailedTitle() const { return m_failedTitle; }
+    QLabel *grpFailedMessage() const { return m_failedMessage; }
     // The notice, once it has been opened.
     TermSetErrorPopup *termSetsDetailsErrorPopup() const { return m_notice; }
 
@@ -48,12 +49,15 @@ public:
 protected:
     void creationCompleteHandler() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *buildSearchBar();
     QWidget *buildExplanation();
     QWidget *buildBusyGroup(const QString &name, const QString &text);
     QWidget *buildMessageGroup(const QString &name, const QString &title, const QString &message);
+    void buildFailedGroup();
+    void placeFailedGroup();
     QLabel *buildPoweredByLink();
     void showState(const QString &state);
 
@@ -65,6 +69,7 @@ private:
     TermSetListView *m_lstWordLists = nullptr;
     QWidget *m_loadingGroup = nullptr;
     QWidget *m_savingGroup = nullptr;
+    QWidget *m_failedPage = nullptr;
     QWidget *m_grpFailed = nullptr;
     QLabel *m_failedTitle = nullptr;
     QLabel *m_failedMessage = nullptr;

@@ -7,6 +7,8 @@
 #include "model/QuizletTermSet.h"
 #include "platform/AppSettings.h"
 #include "platform/DeviceProfile.h"
+#include "platform/UiScale.h"
+#include "platform/ViewNavigator.h"
 #include "platform/skins/SkinnedButton.h"
 #include "support/RowTaps.h"
 #include "support/StartedApp.h"
@@ -356,6 +358,83 @@ private Q_SLOTS:
         QFETCH(int, title);
         QTRY_COMPARE(search->powerdByLink()->font().pixelSize(), link);
         QCOMPARE(search->grpFailedTitle()->font().pixelSize(), title);
+    }
+
+    // The failure group spans the screen's width, 200 high and centred
+    // vertically, its message 80 high, centred, 92 below the group's top in
+    // "Failed" and 95 in "LoadFailed": authored sizes at the window's scale.
+    void failureGroupFollowsItsLayout_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("messageTop");
+        for (const QSize window : {QSize(1280, 800), QSize(800, 500)}) {
+            const QString size = QStringLiteral("%1x%2 ").arg(window.width()).arg(window.height());
+            QTest::newRow(qPrintable(size + "Failed")) << window << "Failed" << 92;
+            QTest::newRow(qPrintable(size + "LoadFailed")) << window << "LoadFailed" << 95;
+        }
+    }
+    void failureGroupFollowsItsLayout()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QString, state);
+        QFETCH(int, messageTop);
+        StartedApp started(true);
+        started.app->resize(window);
+        QuizletSearchView *search = openSearch(started);
+        search->setCurrentState(state);
+        StartedApp::settle();
+        const qreal f = UiScale::instance().factor();
+        QCOMPARE(f, window.width() / 1280.0);
+        QWidget *group = search->grpFailed();
+        QVERIFY(group->isVisibleTo(search));
+        keepPicture(search->grab().toImage(),
+                    QStringLiteral("search_%1_%2x%3.png").arg(state).arg(window.width()).arg(window.height()));
+        const QRect placed(group->mapTo(search, QPoint(0, 0)), group->size());
+        const auto near = [](qreal actual, qreal expected) { return std::abs(actual - expected) <= 1; };
+        QCOMPARE(placed.left(), 0);
+        QCOMPARE(placed.width(), search->width());
+        QVERIFY2(near(placed.height(), 200 * f), qPrintable(QString::number(placed.height())));
+        QVERIFY2(near(placed.top() + placed.height() / 2.0, search->height() / 2.0), qPrintable(QString::number(placed.top())));
+        const QLabel *message = search->grpFailedMessage();
+        QCOMPARE(message->parentWidget(), group);
+        QVERIFY2(near(message->y(), messageTop * f), qPrintable(QString::number(message->y())));
+        QVERIFY2(near(message->height(), 80 * f), qPrintable(QString::number(message->height())));
+        QVERIFY(near(message->x() + message->width() / 2.0, group->width() / 2.0));
+    }
+
+    // The screen slides in, and out on the way back, as it stands: the
+    // transition's frames show its own black ground and its controls.
+    void theScreenSlidesAsItStands()
+    {
+        StartedApp started(true);
+        started.nav().setAnimated(true);
+        QuizletSearchManager::searchDoneFirstTime = false;
+        started.app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(started.app.get()));
+        ChangeViewEvent toSearch(ChangeViewEvent::CHANGE_VIEW, Constants::QuizletSearchViewName);
+        started.mediator().publicDispatch(toSearch);
+        Clock::ui().advance(ViewNavigator::TRANSITION_MS / 2);
+        const QImage slidingIn = started.app->grab().toImage();
+        StartedApp::settle();
+        auto *search = qobject_cast<QuizletSearchView *>(started.nav().activeView());
+        QVERIFY(search);
+        const QImage standing = started.app->grab().toImage();
+        // The search button, and the ground above it, right of the title.
+        QWidget *button = search->btnSearch();
+        const QPoint face = button->mapTo(started.app.get(), button->rect().center());
+        const QPoint ground = face - QPoint(0, button->height());
+        QCOMPARE(standing.pixelColor(ground), QColor(Qt::black));
+
+        // The leaving screen's picture, as it starts to slide.
+        search->navBar()->btnLists()->pressed();
+        const QImage slidingOut = started.app->grab().toImage();
+        keepPicture(slidingIn, QStringLiteral("search_sliding_in.png"));
+        keepPicture(slidingOut, QStringLiteral("search_sliding_out.png"));
+        for (const QPoint probe : {face, ground}) {
+            QCOMPARE(slidingIn.pixelColor(probe), standing.pixelColor(probe));
+            QCOMPARE(slidingOut.pixelColor(probe), standing.pixelColor(probe));
+        }
     }
 
     // The screen is black behind its controls, beside and below the results,

@@ -102,6 +102,27 @@ private slots:
         QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
     }
 
+    // A press shades the deselect button inside its picture; the release
+    // takes the shade away. Its shadow at rest stays.
+    void pressingTheDeselectButtonShadesIt()
+    {
+        HudTestHost host({1280, 800});
+        auto *screen = host.fill(new GameView);
+        screen->placeBoard(new QWidget);
+        DeselectButton *button = screen->deselectButton();
+        const auto picture = [&] { return button->grab().toImage(); };
+        const QImage rest = picture();
+        QCOMPARE(button->filters().size(), 1);
+        QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+        const QImage pressed = picture();
+        keepPicture(rest, QStringLiteral("deselect_rest.png"));
+        keepPicture(pressed, QStringLiteral("deselect_pressed.png"));
+        QCOMPARE(button->filters().size(), 2);
+        QVERIFY(pressed != rest);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
+        QCOMPARE(picture(), rest);
+    }
+
     void theTimerWarnsInTheLastSeconds_data()
     {
         QTest::addColumn<double>("seconds");
@@ -208,6 +229,7 @@ private:
         screen->setTimeLeft(timed ? 20 : -1, 40);
         showTermsAndHint(screen);
         const auto text = [](QLabel *label) {
+            label->ensurePolished();
             const auto *scaled = qobject_cast<ScaledTextLabel *>(label);
             return qreal(scaled ? scaled->textPixelSize() : QFontInfo(label->font()).pixelSize());
         };
@@ -222,6 +244,9 @@ private:
             {QStringLiteral("lists button"), qreal(screen->listsButton()->width())},
             {QStringLiteral("deselect button"), qreal(screen->deselectButton()->width())},
             {QStringLiteral("hint box margin"), qreal(screen->grpHint()->x())},
+            {QStringLiteral("level banner text"), text(screen->lblLevel())},
+            {QStringLiteral("level banner goal text"),
+             text(screen->grpLevel()->findChild<QLabel *>(QStringLiteral("lblLevelGoal")))},
         };
         if (timed) {
             figures.insert(QStringLiteral("heart"), screen->grpHearts()->hearts().constFirst()->frame().width());

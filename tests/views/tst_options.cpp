@@ -5,6 +5,7 @@
 #include "model/Settings.h"
 #include "platform/Analytics.h"
 #include "platform/AppSettings.h"
+#include "platform/UiScale.h"
 #include "platform/skins/SkinnedButton.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
@@ -330,6 +331,11 @@ private Q_SLOTS:
             QVERIFY2(screen.contains(placed), qPrintable(control->objectName()));
             QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(control->objectName()));
         }
+        // The switches take the window's scale: each is no taller than its
+        // thumb (authored 56 px high) at that scale, so their rows shrink too.
+        const int thumb = qCeil(56 * UiScale::instance().factor());
+        for (ToggleSwitch *toggle : options->findChildren<ToggleSwitch *>())
+            QVERIFY2(toggle->height() <= thumb + 1, qPrintable(QStringLiteral("%1: %2 px").arg(toggle->objectName()).arg(toggle->height())));
     }
 
     // Under the pointer the chosen item keeps its gold band, so its dark text

@@ -5,6 +5,7 @@
 #include "platform/skins/SkinnedCheckBox.h"
 #include "platform/skins/SkinnedPanel.h"
 #include "platform/skins/SkinnedRadioButton.h"
+#include "support/TestSupport.h"
 #include "ui/skins/buttons/MultilineButtonSkin.h"
 #include "ui/skins/buttons/SettingsButtonSkin.h"
 #include "views/skins/PopupPanelSkin.h"
@@ -203,6 +204,31 @@ private Q_SLOTS:
         QCOMPARE(b->sizeHint(), authored);
         UiScale::instance().setFactor(0.5);
         QCOMPARE(b->sizeHint(), QSize((authored.width() + 1) / 2, (authored.height() + 1) / 2));
+    }
+
+    // The exit button's shared inner shadow lights its picture from the
+    // edges inwards and draws nothing around it.
+    void exitButtonShadowStaysInsideItsPicture()
+    {
+        std::unique_ptr<SkinnedButton> b(skins().at("ExitButtonSkin")());
+        b->resize(b->sizeHint());
+        QImage drawn(b->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        b->render(&drawn, {}, {}, QWidget::DrawChildren);
+        keepPicture(drawn, QStringLiteral("exit_button.png"));
+        const QImage bare = SvgArtCache::instance().pixmap(QStringLiteral("quickstart_exit"), b->size()).toImage();
+        int lighter = 0;
+        for (int y = 0; y < bare.height(); ++y) {
+            for (int x = 0; x < bare.width(); ++x) {
+                const QColor plain = bare.pixelColor(x, y);
+                const QColor lit = drawn.pixelColor(x, y);
+                if (plain.alpha() == 0)
+                    QVERIFY2(lit.alpha() == 0, qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+                else if (plain.alpha() == 255 && lit.lightness() > plain.lightness() + 8)
+                    ++lighter;
+            }
+        }
+        QVERIFY(lighter > 0);
     }
 
     void everySkinShowsEveryState_data()

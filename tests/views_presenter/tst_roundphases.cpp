@@ -14,6 +14,7 @@
 #include "views/GameView.h"
 #include "views/board/ZaviruDorIroz3O.h"
 #include "views/components/BoardScore.h"
+#include "views/components/DeselectButton.h"
 #include "views/components/HeartStack.h"
 #include "views/components/StageCompleteOverlayMixed.h"
 #include "views/components/StarStrip.h"
@@ -248,6 +249,29 @@ private Q_SLOTS:
         // A failed round adds its own score; a run's end adds the run's total.
         QCOMPARE(round.profile().coins(), round.timed() ? total : roundScore);
         QVERIFY(round.todaysBest() >= total);
+    }
+
+    // At a round's end the deselect button fades out on the UI clock rather
+    // than going grey at once.
+    void theDeselectButtonFadesAtTheRoundsEnd_data() { modeRows("Train", "Timed + Lives"); }
+    void theDeselectButtonFadesAtTheRoundsEnd()
+    {
+        QFETCH(QString, mode);
+        PlayingRound round(mode);
+        QVERIFY(round.playing);
+        DeselectButton *button = round.gameView()->deselectButton();
+        const QPoint centre = button->rect().center();
+        const auto alphaAtCentre = [&] { return qAlpha(button->grab().toImage().pixel(centre)); };
+        const int whole = alphaAtCentre();
+        QCOMPARE(whole, 255);
+        const QRgb face = button->grab().toImage().pixel(centre);
+        round.sendRoundOver();
+        QCOMPARE(button->grab().toImage().pixel(centre), face);
+        Clock::ui().advance(GameView::DESELECT_FADE_MS / 2);
+        const int half = alphaAtCentre();
+        QVERIFY2(half > 255 * 0.3 && half < 255 * 0.7, qPrintable(QString::number(half)));
+        Clock::ui().advance(GameView::DESELECT_FADE_MS);
+        QCOMPARE(alphaAtCentre(), 0);
     }
 
     void theFirstEndOfATimedRoundIsTheOnlyOne_data()

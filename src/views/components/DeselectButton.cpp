@@ -1,20 +1,47 @@
 #include "views/components/DeselectButton.h"
 
 #include "platform/SvgArtCache.h"
+#include "platform/UiScale.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRadialGradient>
+#include <QtMath>
+#include <algorithm>
 
-DeselectButton::DeselectButton(const QString &text, QWidget *parent) : QPushButton(text, parent)
+namespace {
+const QString ART = QStringLiteral("deselect_icon");
+}
+
+DeselectButton::DeselectButton(const QString &text, QWidget *parent)
+    : QPushButton(text, parent), m_shadow(new QGraphicsDropShadowEffect(this))
 {
     setFocusPolicy(Qt::NoFocus);
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(2 / M_SQRT2, 2 / M_SQRT2);
-    shadow->setBlurRadius(4);
-    shadow->setColor(QColor(0x22, 0x22, 0x22, int(0.7 * 255)));
-    setGraphicsEffect(shadow);
+    m_shadow->setEnabled(false);
+    setGraphicsEffect(m_shadow);
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, &DeselectButton::applyShadow);
+}
+
+void DeselectButton::setAlpha(qreal alpha)
+{
+    m_alpha = alpha;
+    setAttribute(Qt::WA_TransparentForMouseEvents, alpha < 1);
+    update();
+}
+
+void DeselectButton::setFilters(const QList<BitmapFilter> &filters)
+{
+    m_filters = filters;
+    applyShadow();
+    update();
+}
+
+void DeselectButton::applyShadow()
+{
+    const auto outer = std::find_if(m_filters.cbegin(), m_filters.cend(), [](const BitmapFilter &f) { return !f.inner; });
+    m_shadow->setEnabled(outer != m_filters.cend());
+    if (outer != m_filters.cend())
+        outer->apply(*m_shadow, UiScale::instance().factor());
 }
 
 void DeselectButton::mouseDoubleClickEvent(QMouseEvent *event)
@@ -29,18 +56,16 @@ void DeselectButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!isEnabled())
-        painter.setOpacity(0.45);
+    painter.setOpacity(isEnabled() ? m_alpha : m_alpha * 0.45);
     const qreal side = std::min(width(), height());
     const QRectF art((width() - side) / 2, (height() - side) / 2, side, side);
-    SvgArtCache::instance().paint(painter, QStringLiteral("deselect_icon"), art);
-    if (!isDown())
-        return;
-    // Pushed in: a dark inner shadow over the picture's face.
-    QRadialGradient inner(art.center(), side / 2);
-    inner.setColorAt(0.6, QColor(0x22, 0x22, 0x22, 0));
-    inner.setColorAt(1, QColor(0x22, 0x22, 0x22, int(0.6 * 255)));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(inner);
-    painter.drawEllipse(art.adjusted(2, 2, -2, -2));
+    SvgArtCache::instance().paint(painter, ART, art);
+    const qreal ratio = devicePixelRatioF();
+    const QSize device(qCeil(side * ratio), qCeil(side * ratio));
+    for (const BitmapFilter &filter : std::as_const(m_filters)) {
+        if (!filter.inner)
+            continue;
+        const QImage shape = SvgArtCache::instance().pixmap(ART, device).toImage();
+        painter.drawImage(art, filter.innerShadow(shape, UiScale::instance().factor() * ratio));
+    }
 }

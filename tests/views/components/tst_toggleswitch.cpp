@@ -1,4 +1,5 @@
 #include "platform/Clock.h"
+#include "platform/UiScale.h"
 #include "support/TestSupport.h"
 #include "views/components/toggle_switch/ToggleSwitch.h"
 #include "views/components/toggle_switch/ToggleSwitchSkinWithoutLabels.h"
@@ -185,22 +186,89 @@ private Q_SLOTS:
         QCOMPARE(s.skin().thumbX(), s.skin().offRestX());
     }
 
+    // The switch fades as one picture: where the thumb covers the line the
+    // disabled switch is the enabled thumb at 0.7, with no line showing through.
+    void disabledSwitchIsDrawnFaded_data()
+    {
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true;
+    }
     void disabledSwitchIsDrawnFaded()
     {
+        QFETCH(bool, selected);
         SwitchStage s;
+        s.toggle->setSelected(selected);
+        s.settle();
         const QImage enabled = s.drawn();
         s.toggle->setEnabled(false);
-        QCOMPARE(s.skin().currentState(), QStringLiteral("disabled"));
-        s.toggle->setSelected(true);
-        s.settle();
-        QCOMPARE(s.skin().currentState(), QStringLiteral("disabledAndSelected"));
+        QCOMPARE(s.skin().currentState(), selected ? QStringLiteral("disabledAndSelected") : QStringLiteral("disabled"));
         const QImage disabled = s.drawn();
-        keepPicture(enabled, QStringLiteral("toggle_switch_off.png"));
-        keepPicture(disabled, QStringLiteral("toggle_switch_on_disabled.png"));
-        // The line's left end, outside the thumb once the switch is on.
-        const QPoint probe(int(-s.skin().thumbXPositionOffsetLeft()) + 4, s.toggle->height() / 2);
-        QVERIFY(qAlpha(enabled.pixel(probe)) > 0);
-        QVERIFY(std::abs(qAlpha(disabled.pixel(probe)) - qAlpha(enabled.pixel(probe)) * 0.7) <= 1);
+        keepPicture(enabled, QStringLiteral("toggle_switch_%1.png").arg(selected ? "on" : "off"));
+        keepPicture(disabled, QStringLiteral("toggle_switch_%1_disabled.png").arg(selected ? "on" : "off"));
+        const QPoint thumbOverLine = s.toggle->mapFrom(&s.stage, s.thumbCentre());
+        // The line's far end, outside the thumb.
+        const qreal lineLeft = -s.skin().thumbXPositionOffsetLeft();
+        const int lineX = int(selected ? lineLeft + 4 : lineLeft + s.skin().lineBarWidth() - 4);
+        for (const QPoint probe : {thumbOverLine, QPoint(lineX, s.toggle->height() / 2)}) {
+            const QColor before = enabled.pixelColor(probe);
+            const QColor after = disabled.pixelColor(probe);
+            QVERIFY(before.alpha() > 0);
+            QVERIFY2(std::abs(after.alpha() - before.alpha() * 0.7) <= 1.5,
+                     qPrintable(QStringLiteral("alpha %1 from %2").arg(after.alpha()).arg(before.alpha())));
+            for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue})
+                QVERIFY2(std::abs((after.*channel)() - (before.*channel)()) <= 3, qPrintable(after.name()));
+        }
+    }
+
+    // The window losing the pointer mid-drag (another window takes it) ends
+    // the drag: later moves and clicks on the stage change nothing.
+    void aLostGrabEndsTheDrag()
+    {
+        SwitchStage s;
+        QApplication::setActiveWindow(&s.stage);
+        QVERIFY(QTest::qWaitForWindowActive(&s.stage));
+        QSignalSpy commits(s.toggle, &QAbstractButton::toggled);
+        QSignalSpy changes(s.toggle, &ToggleSwitch::change);
+        const QPoint start = s.thumbCentre();
+        s.pressThumb();
+        QTest::mouseMove(&s.stage, start + QPoint(20, 0));
+        QVERIFY(s.skin().isDragging());
+
+        QWidget other;
+        other.resize(200, 100);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!s.skin().isDragging());
+        QVERIFY(!s.toggle->isDown());
+        s.settle();
+        QCOMPARE(s.skin().thumbX(), s.skin().offRestX());
+
+        QApplication::setActiveWindow(&s.stage);
+        QVERIFY(QTest::qWaitForWindowActive(&s.stage));
+        QTest::mouseMove(&s.stage, start + QPoint(200, 0));
+        QCOMPARE(s.skin().thumbX(), s.skin().offRestX());
+        QTest::mouseClick(&s.stage, Qt::LeftButton, {}, start + QPoint(250, 80));
+        QVERIFY(!s.toggle->isSelected());
+        QCOMPARE(commits.size(), 0);
+        QCOMPARE(changes.size(), 0);
+    }
+
+    // The switch is authored for 320 dpi and follows the window's scale.
+    void sizeFollowsTheWindowScale()
+    {
+        const qreal before = UiScale::instance().factor();
+        SwitchStage s;
+        const QSize authored = s.toggle->sizeHint();
+        UiScale::instance().setWindowSize({800, 500});
+        const QSize small = s.toggle->sizeHint();
+        UiScale::instance().setFactor(before);
+        QVERIFY2(std::abs(small.width() - authored.width() * 0.625) <= 1
+                     && std::abs(small.height() - authored.height() * 0.625) <= 1,
+                 qPrintable(QDebug::toString(small)));
+        QCOMPARE(s.skin().thumbX(), s.skin().offRestX());
+        QCOMPARE(s.toggle->sizeHint(), authored);
     }
 
     void labelsReachTheirPartsAndReportChanges()

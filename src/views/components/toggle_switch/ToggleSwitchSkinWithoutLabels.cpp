@@ -1,5 +1,6 @@
 #include "views/components/toggle_switch/ToggleSwitchSkinWithoutLabels.h"
 
+#include "platform/UiScale.h"
 #include "views/components/toggle_switch/ToggleSwitch.h"
 
 #include <QApplication>
@@ -22,7 +23,8 @@ ToggleSwitchSkinWithoutLabels::ToggleSwitchSkinWithoutLabels(ToggleSwitch &host)
       m_thumbDown(art("btn_switch_dot_over"))
 {
     connect(&m_host, &QAbstractButton::toggled, this, &ToggleSwitchSkinWithoutLabels::animate);
-    m_thumbX = m_host.isChecked() ? onRestX() : offRestX();
+    connect(&UiScale::instance(), &UiScale::factorChanged, this, &ToggleSwitchSkinWithoutLabels::followUiScale);
+    followUiScale();
     animate();
 }
 
@@ -49,6 +51,17 @@ qreal ToggleSwitchSkinWithoutLabels::thumbXPositionOffsetLeft() const
 qreal ToggleSwitchSkinWithoutLabels::thumbXPositionOffsetRight() const { return -thumbWidth() / 7; }
 
 qreal ToggleSwitchSkinWithoutLabels::allowedThumbWidth() const { return thumbWidth() + thumbXPositionOffsetRight(); }
+
+void ToggleSwitchSkinWithoutLabels::followUiScale()
+{
+    UI_SCALE = UiScale::instance().factor();
+    m_slide.cancel(m_moveEffect);
+    if (m_dragging)
+        endDrag();
+    m_thumbX = m_host.isChecked() ? onRestX() : offRestX();
+    m_host.updateGeometry();
+    m_host.update();
+}
 
 void ToggleSwitchSkinWithoutLabels::animate()
 {
@@ -91,13 +104,37 @@ void ToggleSwitchSkinWithoutLabels::stageMouseUpHandler(qreal stageX)
     Q_EMIT m_host.change();
 }
 
-bool ToggleSwitchSkinWithoutLabels::eventFilter(QObject *, QEvent *event)
+bool ToggleSwitchSkinWithoutLabels::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove)
+    switch (event->type()) {
+    case QEvent::MouseMove:
         stageMouseMoveHandler(static_cast<QMouseEvent *>(event)->globalPosition().x());
-    else if (event->type() == QEvent::MouseButtonRelease)
+        break;
+    case QEvent::MouseButtonRelease:
         stageMouseUpHandler(static_cast<QMouseEvent *>(event)->globalPosition().x());
+        break;
+    // The release will not come when the window loses the pointer, and a new
+    // press means it was lost: the drag ends where it began.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        endDrag();
+        break;
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        if (watched == m_host.window() || watched == &m_host)
+            endDrag();
+        break;
+    default:
+        break;
+    }
     return false;
+}
+
+void ToggleSwitchSkinWithoutLabels::endDrag()
+{
+    stopListeningToStage();
+    m_host.setDown(false);
+    animate();
 }
 
 void ToggleSwitchSkinWithoutLabels::stopListeningToStage()
@@ -134,9 +171,26 @@ QSize ToggleSwitchSkinWithoutLabels::preferredSize() const
 
 void ToggleSwitchSkinWithoutLabels::paint(QPainter &painter)
 {
+    if (m_host.isEnabled())
+        return paintPieces(painter);
+    // The disabled switch fades as one picture, so the line never shows
+    // through the thumb.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    QImage layer(m_host.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    QPainter pieces(&layer);
+    paintPieces(pieces);
+    pieces.end();
+    painter.save();
+    painter.setOpacity(painter.opacity() * DISABLED_ALPHA);
+    painter.drawImage(QPointF(0, 0), layer);
+    painter.restore();
+}
+
+void ToggleSwitchSkinWithoutLabels::paintPieces(QPainter &painter)
+{
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!m_host.isEnabled())
-        painter.setOpacity(0.7);
     const QPointF origin = groupOrigin() + QPointF(0, (m_host.height() - lineHeight()) / 2);
     m_line.render(&painter, QRectF(origin, QSizeF(lineBarWidth(), lineHeight())));
     (m_host.isDown() ? m_thumbDown : m_thumbNormal).render(&painter, thumbRect());

@@ -21,8 +21,10 @@ class ToggleSwitchSkinWithoutLabels : public QObject
 {
     Q_OBJECT
 public:
-    // Sizes are authored for 320 dpi; UI_SCALE takes them to the window.
+    // Sizes are authored for 320 dpi; UI_SCALE takes them to the window. It
+    // follows the interface's scale, and the switches re-lay out with it.
     static inline qreal UI_SCALE = 1;
+    static constexpr qreal DISABLED_ALPHA = 0.7;
     static constexpr int LABELS_FONT_SIZE = 28;
     static constexpr int THUMB_POSITION_X_OFFSET_LEFT_FACTOR = 16;
     static constexpr int SLIDE_MS = 160;
@@ -61,6 +63,10 @@ protected:
 
 private:
     qreal lineHeight() const;
+    void followUiScale();
+    void paintPieces(QPainter &painter);
+    // Ends a drag whose release was lost, with no gesture: the thumb goes back.
+    void endDrag();
     // Where the line's left end sits in the host, so the thumb's left rest is inside it.
     QPointF groupOrigin() const;
     void setThumbX(qreal x);

@@ -1,6 +1,7 @@
 #include "views/paging/renderers/QuickstartVideoItem_withImages.h"
 
 #include "platform/UiScale.h"
+#include "views/skins/SharedFilters.h"
 #include "views/paging/renderers/FittedPicture.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -43,11 +44,8 @@ QuickstartVideoItem_withImages::QuickstartVideoItem_withImages(QWidget *parent)
     m_backgroundRect->setAttribute(Qt::WA_StyledBackground);
     m_picture->setObjectName(QStringLiteral("videoPicture"));
 
-    auto *shadow = new QGraphicsDropShadowEffect(m_picture);
-    shadow->setOffset(4, 0);
-    shadow->setColor(QColor(0, 0, 0, 102));
-    shadow->setBlurRadius(64);
-    m_picture->setGraphicsEffect(shadow);
+    m_pictureShadow = SharedFilters::LARGE_SHADOW_FILTER.makeEffect(UiScale::instance().factor(), m_picture);
+    m_picture->setGraphicsEffect(m_pictureShadow);
 
     m_column->addWidget(m_picture, 1);
     m_column->addWidget(m_videoDescription);
@@ -66,6 +64,7 @@ void QuickstartVideoItem_withImages::applyScale()
     m_column->setContentsMargins(px(40), px(24), px(40), px(64));
     m_column->setSpacing(px(14));
     m_backgroundRect->setGeometry(backgroundGeometry());
+    SharedFilters::LARGE_SHADOW_FILTER.apply(*m_pictureShadow, UiScale::instance().factor());
 }
 
 QRect QuickstartVideoItem_withImages::backgroundGeometry() const

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class FittedPicture;
+class QGraphicsDropShadowEffect;
 class QTextBrowser;
 class QTextDocument;
 class QVBoxLayout;
@@ -64,6 +65,7 @@ private:
     QVBoxLayout *m_column;
     QWidget *m_backgroundRect;
     FittedPicture *m_picture;
+    QGraphicsDropShadowEffect *m_pictureShadow = nullptr;
     QTextBrowser *m_videoDescription;
     QString m_videoSource;
     bool m_japanese = false;

@@ -107,7 +107,7 @@ void BaseGameViewPresentationModel::uiReady()
         const QSignalBlocker blocker(screen->muteBox());
         screen->muteBox()->setChecked(settings.muteSounds());
     }
-    screen->setDeselectEnabled(true);
+    screen->showDeselectButton();
     addStateChangeListener();
     changeStateTo(playState());
 }
@@ -256,7 +256,7 @@ void BaseGameViewPresentationModel::addCoins(int coins) { profile().setCoins(pro
 void BaseGameViewPresentationModel::fadeDeselectButton()
 {
     if (GameView *screen = view())
-        screen->setDeselectEnabled(false);
+        screen->fadeDeselectButton();
 }
 
 void BaseGameViewPresentationModel::goToFadeIn(const RoundResultPtr &result)
