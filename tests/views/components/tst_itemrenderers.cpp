@@ -24,6 +24,7 @@
 
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -309,6 +310,17 @@ private Q_SLOTS:
         Clock::ui().advance(Constants::QUIZLET_EXPANDED_IMAGES_FADE_OUT_EFFECT_DURATION);
         QVERIFY(!copy->isVisible() && !backdrop->isVisible());
 
+        // Near the top of the list the copy is held at the list's top edge,
+        // and then the bottom edge is not tested.
+        ask(m_picture, QRect(400, 110, 120, 80));
+        Clock::ui().advance(300);
+        QCOMPARE(copy->geometry(), QRect(340, 100, 240, 160));
+        ask(m_picture, QRect(400, 110, 120, 400));
+        Clock::ui().advance(300);
+        QCOMPARE(copy->geometry(), QRect(340, 100, 240, 800));
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        Clock::ui().advance(Constants::QUIZLET_EXPANDED_IMAGES_FADE_OUT_EFFECT_DURATION);
+
         const QString later = writeStoredPicture(QStringLiteral("arrives-later.png"), {100, 100});
         ask(later, QRect(1200, 740, 60, 60));
         QVERIFY(!copy->isVisible());
@@ -374,6 +386,27 @@ private Q_SLOTS:
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, list->checkBoxRect(1).center());
         QCOMPARE(heard.types.size(), 1);
         QVERIFY(!second->checked());
+    }
+
+    // A row's tool tip tells the set's whole name, which the row may cut short.
+    void rowsTellTheSetsNameInAToolTip_data()
+    {
+        QTest::addColumn<TermSetListView::Rows>("rows");
+        QTest::newRow("saved set") << TermSetListView::Rows::Saved;
+        QTest::newRow("search result") << TermSetListView::Rows::Remote;
+    }
+    void rowsTellTheSetsNameInAToolTip()
+    {
+        QFETCH(TermSetListView::Rows, rows);
+        const QString name = QStringLiteral("Irregular verbs of everyday English, with their past participles");
+        auto *list = new TermSetListView(rows);
+        Screen screen(list);
+        list->sets()->setSets({namedSet(name, 20)});
+        const QPoint onRow = list->visualRect(list->model()->index(0, 0)).center();
+        QHelpEvent hover(QEvent::ToolTip, onRow, list->viewport()->mapToGlobal(onRow));
+        QCoreApplication::sendEvent(list->viewport(), &hover);
+        QTRY_COMPARE(QToolTip::text(), name);
+        QToolTip::hideText();
     }
 
     void aSearchResultShowsTheReportedTermCount()
