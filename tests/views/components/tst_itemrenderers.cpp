@@ -22,6 +22,7 @@
 #include "views/events/TermSetRowEvent.h"
 #include "views_presenter/termset_details/TermEntryRowRequests.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QToolTip>
@@ -421,6 +422,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         UiScale::instance().setWindowSize(size);
+        const auto resetScale = qScopeGuard([] { UiScale::instance().setFactor(1); });
         HudTestHost host(size);
         auto *screen = host.fill(new View);
         auto *layout = new QHBoxLayout(screen);
@@ -443,8 +445,39 @@ private Q_SLOTS:
         set->scores()->setScore(3, 1);
         terms->entries()->setTermSet(set.get());
         QTest::qWait(20);
-        host.keep(QStringLiteral("item-renderers-%1x%2").arg(size.width()).arg(size.height()));
-        UiScale::instance().setFactor(1);
+        const QImage picture = host.window.grab().toImage();
+        keepPicture(picture, QStringLiteral("item-renderers-%1x%2.png").arg(size.width()).arg(size.height()));
+
+        const auto onWindow = [&](const QAbstractItemView *list, const QRect &r) {
+            return QRect(list->viewport()->mapTo(&host.window, r.topLeft()), r.size());
+        };
+        // Only the ticked set's box holds a tick: light strokes on its dark ground.
+        for (int row = 0; row < saved.size(); ++row) {
+            const QRect box = onWindow(sets, sets->checkBoxRect(row));
+            const QRect inside = box.adjusted(box.width() / 4, box.height() / 4, -box.width() / 4, -box.height() / 4);
+            bool light = false;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    light = light || picture.pixelColor(x, y).lightness() > 150;
+            QCOMPARE(light, row == 1);
+        }
+        // Each term's star takes its rating's colour: red, yellow, green and
+        // orange here (hues in degrees, red about 0).
+        const QList<std::pair<int, int>> hues{{-12, 12}, {40, 60}, {80, 150}, {20, 38}};
+        for (int row = 0; row < hues.size(); ++row) {
+            const QRect star = terms->rowDelegate()->starRect(terms->visualRect(terms->model()->index(row, 0)));
+            const int hue = picture.pixelColor(onWindow(terms, star).center()).hsvHue();
+            const int signedHue = hue > 180 ? hue - 360 : hue;
+            QVERIFY2(signedHue >= hues.at(row).first && signedHue <= hues.at(row).second, qPrintable(QString::number(hue)));
+        }
+        // The first term's picture is drawn the right way up: its gold quarter at the top left.
+        const QModelIndex first = terms->model()->index(0, 0);
+        const QRect shown = onWindow(terms, terms->rowDelegate()->pictureRect(terms->visualRect(first), first));
+        const QSize quarter = shown.size() / 4;
+        QVERIFY(showsColour(picture, QRect(shown.topLeft() + QPoint(quarter.width(), quarter.height()), QSize(1, 1)),
+                            STORED_PICTURE_GOLD, 8));
+        QVERIFY(showsColour(picture, QRect(shown.bottomRight() - QPoint(quarter.width(), quarter.height()), QSize(1, 1)),
+                            STORED_PICTURE_BLUE, 8));
     }
 };
 
