@@ -12,6 +12,12 @@ QElapsedTimer &runtimeClock()
     }();
     return clock;
 }
+
+std::function<qint64()> &runtimeSource()
+{
+    static std::function<qint64()> source;
+    return source;
+}
 } // namespace
 
 MobileGameApp::MobileGameApp(QWidget *parent) : QMainWindow(parent), m_navigator(new ViewNavigator(Clock::ui(), this))
@@ -26,7 +32,9 @@ MobileGameApp::~MobileGameApp()
         Clock::ui().removeAdvanceListener(m_frames);
 }
 
-qint64 MobileGameApp::runtimeMs() { return runtimeClock().elapsed(); }
+qint64 MobileGameApp::runtimeMs() { return runtimeSource() ? runtimeSource()() : runtimeClock().elapsed(); }
+
+void MobileGameApp::setRuntimeSource(std::function<qint64()> source) { runtimeSource() = std::move(source); }
 
 void MobileGameApp::applicationComplete()
 {

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <functional>
 
 class ViewNavigator;
 
@@ -22,6 +23,9 @@ public:
 
     // Milliseconds since the runtime started.
     static qint64 runtimeMs();
+    // Tests drive the runtime's clock by hand, as every other clock; an
+    // empty source gives the real one back.
+    static void setRuntimeSource(std::function<qint64()> source);
 
     // The framework reports the application complete (the splash is gone).
     void applicationComplete();

@@ -182,6 +182,10 @@ private Q_SLOTS:
         QVERIFY(second && second != screen);
         QCOMPARE(second->board(), static_cast<QWidget *>(game.board()));
         QCOMPARE(second->levelLabel()->text(), QStringLiteral("Level 2"));
+        // The target of a later round adds the new board's points to the run's total.
+        const int secondTarget = total + game.controller().bgd()->totalScore();
+        QCOMPARE(game.controller().lastTargetScore, secondTarget);
+        QCOMPARE(second->scoreDisplay()->targetScore(), secondTarget);
         game.shoot(QStringLiteral("train-level-2"));
 
         // Lists leaves the round: home, nothing recorded, the board kept.

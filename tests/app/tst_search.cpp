@@ -2,6 +2,7 @@
 #include "controller/QuizletSearchManager.h"
 #include "controller/TermsetDataManager.h"
 #include "events/ChangeViewEvent.h"
+#include "events/PopViewEvent.h"
 #include "model/Constants.h"
 #include "model/Quizlet.h"
 #include "model/QuizletTermSet.h"
@@ -277,6 +278,36 @@ private Q_SLOTS:
         search = qobject_cast<QuizletSearchView *>(started.nav().activeView());
         QVERIFY(search->searchBar()->isEnabled());
         QVERIFY(!search->groupOnFirstLoad()->isVisibleTo(search));
+        // The failure is told once: the next return shows the results.
+        started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::OptionsViewName));
+        started.send(PopViewEvent());
+        search = qobject_cast<QuizletSearchView *>(started.nav().activeView());
+        QVERIFY(search);
+        QCOMPARE(search->currentState(), QStringLiteral("Choosing"));
+        QCOMPARE(search->lstWordLists()->sets()->rowCount(), 1);
+    }
+
+    // A new search empties the selection: a set ticked among the earlier
+    // results is not saved by the next Save.
+    void aNewSearchEmptiesTheSelection()
+    {
+        m_server->route("/2.0/search/universal", [searches = 0](const TestHttpServer::Request &) mutable {
+            return searchReply(++searches == 1 ? QList<int>{901} : QList<int>{902});
+        });
+        routeSets(20);
+        StartedApp started(true);
+        QuizletSearchView *search = searchFor(started);
+        clickTermSetTick(search->lstWordLists(), 0);
+        QCOMPARE(search->currentState(), QStringLiteral("Ready"));
+        QTest::mouseClick(search->btnSearch(), Qt::LeftButton);
+        QTRY_COMPARE(search->currentState(), QStringLiteral("Choosing"));
+        QVERIFY(!search->navBar()->btnSave()->isEnabled());
+        clickTermSetTick(search->lstWordLists(), 0);
+        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
+        QVERIFY(settleUntil([&] { return started.activeClass() == QLatin1String("MainListsView"); }));
+        const auto &saved = TermsetDataManager::getInstance().cachedTermSets();
+        QVERIFY(saved.ContainsKey(902));
+        QVERIFY(!saved.ContainsKey(901));
     }
 
     void uiScaleFactor_data()

@@ -8,6 +8,7 @@
 #include "model/Constants.h"
 #include "model/PlayerProfile.h"
 #include "model/Settings.h"
+#include "platform/Analytics.h"
 #include "platform/AppSettings.h"
 #include "platform/DeviceProfile.h"
 #include "platform/LocalStore.h"
@@ -91,32 +92,46 @@ private Q_SLOTS:
         QCOMPARE(started.nav().length(), 2);
     }
 
+    // Each view name opens its screen with its model, which the screen keeps,
+    // and which reports the screen to the usage analytics under its own name.
     void viewTable_data()
     {
         QTest::addColumn<QString>("viewName");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("model");
-        QTest::newRow("tutorial") << "QuickStartView" << "QuickstartView_TQ" << "QuickstartViewPresentationModel";
-        QTest::newRow("loading") << "LoadingView" << "LoadingView" << "";
-        QTest::newRow("home") << "LocalTermSetsListState" << "MainListsView" << "MainListsViewPresentationModel";
+        QTest::addColumn<QString>("analytics");
+        QTest::newRow("tutorial") << "QuickStartView" << "QuickstartView_TQ" << "QuickstartViewPresentationModel"
+                                  << "Quickstart view";
+        QTest::newRow("loading") << "LoadingView" << "LoadingView" << "" << "";
+        QTest::newRow("home") << "LocalTermSetsListState" << "MainListsView" << "MainListsViewPresentationModel"
+                              << "Home view";
         QTest::newRow("details") << "TermSetDetailsView" << "TermSetDetailsView"
-                                 << "LocalTermSetDetailsViewPresentationModel";
+                                 << "LocalTermSetDetailsViewPresentationModel" << "List preview view";
         QTest::newRow("remote details") << "RemoteTermSetDetailsView" << "TermSetDetailsView"
-                                        << "RemoteTermSetDetailsViewPresentationModel";
-        QTest::newRow("search") << "QuizletSearchView" << "QuizletSearchView" << "QuizletSearchViewPresentationModel";
-        QTest::newRow("options") << "OptionsState" << "OptionsView_TQ" << "OptionsViewPresentationModel";
-        QTest::newRow("intro") << "GameIntroState" << "GameView" << "GameIntroPresentationModel";
-        QTest::newRow("review") << "ReviewView" << "ReviewView" << "ReviewViewPresentationModel";
+                                        << "RemoteTermSetDetailsViewPresentationModel" << "List preview remote view";
+        QTest::newRow("search") << "QuizletSearchView" << "QuizletSearchView" << "QuizletSearchViewPresentationModel"
+                                << "Quizlet Search view";
+        QTest::newRow("options") << "OptionsState" << "OptionsView_TQ" << "OptionsViewPresentationModel"
+                                 << "Options view";
+        QTest::newRow("intro") << "GameIntroState" << "GameView" << "GameIntroPresentationModel" << "";
+        QTest::newRow("review") << "ReviewView" << "ReviewView" << "ReviewViewPresentationModel" << "End-Of-Game view";
     }
     void viewTable()
     {
         QFETCH(QString, viewName);
         QFETCH(QString, screen);
         QFETCH(QString, model);
+        QFETCH(QString, analytics);
         StartedApp started(true);
+        Analytics::instance().clearLog();
         started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, viewName));
         QCOMPARE(started.activeClass(), screen);
         QCOMPARE(started.modelClass(), model);
+        // The screen's event, then its timed event, which runs while it is shown.
+        const QString opened = analytics + QStringLiteral(" - opened");
+        QCOMPARE(Analytics::instance().loggedEvents(),
+                 analytics.isEmpty() ? QStringList() : (QStringList{analytics, opened}));
+        QCOMPARE(Analytics::instance().isTimedEventRunning(opened), !analytics.isEmpty());
         if (model.isEmpty())
             return;
         PresentationModelBase *first = started.mediator().cachedModel(model);

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTest>
+#include <cstdlib>
 
 TemporaryProfile::TemporaryProfile()
 {
@@ -63,11 +64,44 @@ QString keepPicture(const QImage &picture, const QString &name)
 QString writeStoredPicture(const QString &name, QSize size)
 {
     QImage image(size, QImage::Format_ARGB32);
-    image.fill(QColor(0x3c, 0x8d, 0xd9));
-    QPainter(&image).fillRect(QRect(QPoint(), size / 2), QColor(0xf7, 0xd6, 0x75));
+    image.fill(STORED_PICTURE_BLUE);
+    QPainter(&image).fillRect(QRect(QPoint(), size / 2), STORED_PICTURE_GOLD);
     QDir().mkpath(QueuedImageCache::appStorageDirectory());
     image.save(QueuedImageCache::appStorageDirectory() + QLatin1Char('/') + name);
     return QueuedImageCache::appStorageAddress(name);
+}
+
+namespace {
+bool closeTo(const QColor &a, const QColor &b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+} // namespace
+
+QRect inkBounds(const QImage &picture, const QRect &area, const QColor &background, int tolerance)
+{
+    QRect ink;
+    const QRect inside = area & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (!closeTo(picture.pixelColor(x, y), background, tolerance))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+bool showsColour(const QImage &picture, const QRect &area, const QColor &colour, int tolerance)
+{
+    const QRect inside = area & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (closeTo(picture.pixelColor(x, y), colour, tolerance))
+                return true;
+        }
+    }
+    return false;
 }
 
 QString plainTextOf(const QString &markup)

@@ -33,6 +33,17 @@ QString keepPicture(const QImage &picture, const QString &name);
 // Writes a term picture of this size (blue, its top-left quarter gold) into
 // the app's storage and returns its address there.
 QString writeStoredPicture(const QString &name, QSize size);
+// The colours of that picture.
+inline const QColor STORED_PICTURE_BLUE{0x3c, 0x8d, 0xd9};
+inline const QColor STORED_PICTURE_GOLD{0xf7, 0xd6, 0x75};
+
+// What is drawn over a plain background in an area of a picture: the bounds
+// of the pixels that differ from the background by more than `tolerance` in
+// a channel. Empty when nothing is drawn there.
+QRect inkBounds(const QImage &picture, const QRect &area, const QColor &background, int tolerance = 40);
+// Whether a pixel of the area has the colour, give or take `tolerance` in
+// each channel.
+bool showsColour(const QImage &picture, const QRect &area, const QColor &colour, int tolerance = 24);
 // The bytes of a PNG picture of one colour, for a test server to answer with.
 QByteArray pngOf(const QColor &colour, const QSize &size = QSize(6, 4));
 

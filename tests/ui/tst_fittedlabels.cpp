@@ -346,7 +346,34 @@ void TestFittedLabels::labelsLookRight()
     wrapped->setText(LONG);
     for (auto *label : board.findChildren<AutoFitTextField *>())
         label->validateNow();
-    keepPicture(board.grab().toImage(), QStringLiteral("fitted-labels.png"));
+    const QImage picture = board.grab().toImage();
+    keepPicture(picture, QStringLiteral("fitted-labels.png"));
+
+    // Each text is drawn in its own colour and whole: clear of the top and
+    // bottom edges of its label, where a text too large for it is cut.
+    const QColor navy(0x1b, 0x30, 0x57);
+    const QColor paper(0xf4, 0xec, 0xd8);
+    const auto box = [&](const QWidget *label) { return QRect(label->mapTo(&board, QPoint()), label->size()); };
+    const auto ink = [&](const AutoFitTextField *label) {
+        return inkBounds(picture, box(label), label == hint ? navy : paper);
+    };
+    for (const AutoFitTextField *label : board.findChildren<AutoFitTextField *>()) {
+        QVERIFY(ink(label).top() > box(label).top());
+        QVERIFY(ink(label).bottom() < box(label).bottom());
+        QVERIFY(showsColour(picture, ink(label), label->color()));
+    }
+    // The hint and the set's name stand in the middle of their labels.
+    for (const AutoFitTextField *centred : std::initializer_list<const AutoFitTextField *>{hint, name})
+        QVERIFY(qAbs(ink(centred).center().x() - box(centred).center().x()) <= 3);
+    // A definition of one line stands at the bottom right of its label; one
+    // of several lines starts at the left and fills most of its height.
+    const QRect oneLine = ink(definition);
+    QVERIFY(oneLine.left() > box(definition).center().x());
+    QVERIFY(box(definition).right() - oneLine.right() <= 4);
+    QVERIFY(oneLine.center().y() > box(definition).center().y());
+    const QRect lines = ink(wrapped);
+    QVERIFY(lines.left() - box(wrapped).left() <= 4);
+    QVERIFY(lines.height() > box(wrapped).height() * 2 / 3);
 }
 
 QTEST_MAIN(TestFittedLabels)

@@ -7,6 +7,7 @@
 #include "platform/AppSettings.h"
 #include "platform/UiScale.h"
 #include "platform/skins/SkinnedButton.h"
+#include "services/SoundManager.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
 #include "support/UrlRecorder.h"
@@ -16,6 +17,7 @@
 #include "views_presenter/OptionsViewPresentationModel.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
 #include <functional>
@@ -284,6 +286,7 @@ private Q_SLOTS:
         started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::QuizletSearchViewName));
         OptionsView_TQ *options = openOptions(started);
         QCOMPARE(started.nav().length(), 4);
+        QSignalSpy sounds(&SoundManager::instance(), &SoundManager::soundPlayed);
         if (key)
             QTest::keyClick(started.app.get(), Qt::Key_Escape);
         else
@@ -291,6 +294,9 @@ private Q_SLOTS:
         StartedApp::settle();
         QCOMPARE(started.nav().length(), 3);
         QCOMPARE(started.activeClass(), QStringLiteral("QuizletSearchView"));
+        // Either way back clinks once.
+        QCOMPARE(sounds.count(), 1);
+        QCOMPARE(sounds.at(0).at(0).toString(), QStringLiteral("sounds/clink"));
     }
 
     void theNextRoundPlaysTheChosenMode()

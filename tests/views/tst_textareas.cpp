@@ -239,7 +239,26 @@ void TestTextAreas::textAreasLookRight()
     term->validateNow();
     title->validateNow();
     help->validateNow();
-    keepPicture(screen.grab().toImage(), QStringLiteral("text-areas.png"));
+    const QImage picture = screen.grab().toImage();
+    keepPicture(picture, QStringLiteral("text-areas.png"));
+
+    // Each text is drawn whole in its colour: clear of the top, bottom and
+    // right edges of its box, where a text too large for the box is cut. The
+    // fitted ones keep their text field inside the box.
+    const QColor navy(0x1b, 0x30, 0x57);
+    const std::pair<QWidget *, QColor> drawn[] = {
+        {term, QColor(0x9fd3ff)}, {title, QColor(0xffd45e)}, {help, QColor(0xf2e6c8)}};
+    for (const auto &[area, colour] : drawn) {
+        const QRect box = area->geometry();
+        const QRect ink = inkBounds(picture, box, navy);
+        QVERIFY(ink.top() > box.top() && ink.bottom() < box.bottom() && ink.right() < box.right());
+        QVERIFY(showsColour(picture, ink, colour));
+    }
+    for (const AutoScalingTextArea *fitted : {term, title})
+        QVERIFY(QRectF(fitted->rect()).contains(fitted->textFieldGeometry()));
+    // The masked term stands in the middle of its box, the title at the left.
+    QVERIFY(qAbs(inkBounds(picture, term->geometry(), navy).center().x() - term->geometry().center().x()) <= 3);
+    QVERIFY(inkBounds(picture, title->geometry(), navy).left() - title->geometry().left() <= 4);
 
     QWidget window;
     window.resize(800, 500);

@@ -30,7 +30,9 @@
 #include "views/components/itemrenderers/TermSetItem.h"
 #include "views/components/itemrenderers/TermSetListModel.h"
 #include "views/components/itemrenderers/TermSetListView.h"
+#include "views/board/ZaviruDorIroz3O.h"
 #include "views/popups/HelpPagePopup_TQ.h"
+#include "views/popups/RateBoxPromptPopup.h"
 #include "views_presenter/MainListsViewPresentationModel.h"
 
 #include <QFileInfo>
@@ -267,6 +269,14 @@ private Q_SLOTS:
 
         QTest::mouseClick(home.screen()->navBar()->btnPlay(), Qt::LeftButton);
         QCOMPARE(home.activeClass(), QStringLiteral("LoadingView"));
+        // The selection is on disk before the game is asked for.
+        ProfileDataManager reader;
+        reader.load();
+        Ids stored = reader.currentProfile().selectedTermSets().ids();
+        std::sort(stored.begin(), stored.end());
+        Ids sortedTicks = ticked;
+        std::sort(sortedTicks.begin(), sortedTicks.end());
+        QCOMPARE(stored, sortedTicks);
         QVERIFY(!requested); // it waits for the loading screen's transition
         StartedApp::settle();
 
@@ -286,6 +296,47 @@ private Q_SLOTS:
         QCOMPARE(sounds.at(0).at(0).toString(), QStringLiteral("sounds/clink"));
         StartedApp::settle();
         QCOMPARE(home.activeClass(), QStringLiteral("TermSetDetailsView"));
+    }
+
+    // The rate prompt opens on the first activation once 20 games have been
+    // counted or 500 coins earned, and never again for the profile.
+    void theRatePromptWaitsForTwentyGamesOrFiveHundredCoins_data()
+    {
+        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("coins");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("19 games, 499 coins") << 19 << 499 << false;
+        QTest::newRow("20 games") << 20 << 0 << true;
+        QTest::newRow("500 coins") << 0 << 500 << true;
+    }
+    void theRatePromptWaitsForTwentyGamesOrFiveHundredCoins()
+    {
+        QFETCH(int, games);
+        QFETCH(int, coins);
+        QFETCH(bool, opens);
+        PlayerProfile &stored = ProfileDataManager::instance().currentProfile();
+        stored.settings().setGamesPlayedCount(games);
+        stored.setCoins(coins);
+        Home home;
+        const auto promptOpen = [&] { return home.app->rateBoxPrompt() && home.app->rateBoxPrompt()->isOpen(); };
+        QCOMPARE(promptOpen(), opens);
+        QCOMPARE(home.profile().settings().wasRateBoxPromptShown(), opens);
+        if (opens)
+            home.app->rateBoxPrompt()->closePopup();
+        home.leaveAndComeBack();
+        QVERIFY(!promptOpen());
+    }
+
+    // Start-up normally makes the board; without one the home screen makes it.
+    void theHomeScreenMakesTheBoardWhenNoneCame()
+    {
+        Home home;
+        home.app->setbhg3d(nullptr);
+        home.leaveAndComeBack();
+        const ZaviruDorIroz3O *board = home.app->getbhg3d();
+        QVERIFY(board);
+        QCOMPARE(board->pos(), QPoint(0, 0));
+        QCOMPARE(board->boardHeight(), 0.6);
     }
 
     // The bar's badges are there on every screen; here too they open the stores.

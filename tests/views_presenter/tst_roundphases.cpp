@@ -1,15 +1,20 @@
+#include "app/MobileGameApp.h"
 #include "controller/GameController.h"
+#include "controller/ProfileDataManager.h"
+#include "controller/TermsetDataManager.h"
 #include "model/AbstractGameMode.h"
 #include "model/Constants.h"
 #include "model/HighScoreEntry.h"
 #include "model/HighScoresTable.h"
 #include "model/PlayerProfile.h"
+#include "model/QuizletTermSet.h"
 #include "model/ScoreSet.h"
 #include "model/Scores.h"
 #include "model/Settings.h"
 #include "model/TermEntry.h"
 #include "model/TimedPlusLivesMode.h"
 #include "model/data/RoundResult.h"
+#include "services/SoundManager.h"
 #include "support/PlayedGame.h"
 #include "views/GameView.h"
 #include "views/board/ZaviruDorIroz3O.h"
@@ -29,6 +34,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -107,7 +113,11 @@ private Q_SLOTS:
         m_profile = std::make_unique<TemporaryProfile>();
         Clock::ui().purge();
     }
-    void cleanup() { m_profile.reset(); }
+    void cleanup()
+    {
+        MobileGameApp::setRuntimeSource({});
+        m_profile.reset();
+    }
 
     void passedTrainRoundRunsItsPhasesOnTheirClocks()
     {
@@ -427,6 +437,81 @@ private Q_SLOTS:
         round.boardFrames(3000);
         QCOMPARE(round.viewRequests, requests);
         QCOMPARE(round.controller().totalScore(), total);
+    }
+
+    // The warning sounds on a tick with less than 5.3 s left, and at most
+    // once in any 1000 ms of the runtime's clock. Each tick is (ms on the
+    // runtime's clock after the first tick, seconds left).
+    void theLastSecondsWarnAtMostOnceASecond_data()
+    {
+        QTest::addColumn<QList<QPointF>>("ticks");
+        QTest::addColumn<QList<bool>>("warns");
+        QTest::newRow("5.4 s left: silent") << QList<QPointF>{{0, 5.4}} << QList<bool>{false};
+        QTest::newRow("5.2 s left: warns") << QList<QPointF>{{0, 5.2}} << QList<bool>{true};
+        QTest::newRow("silent for the next 1000 ms")
+            << QList<QPointF>{{0, 4}, {500, 3.5}, {1000, 3}} << QList<bool>{true, false, false};
+        QTest::newRow("again on the first tick after them")
+            << QList<QPointF>{{0, 4}, {1001, 3}, {1500, 2.5}, {2002, 2}} << QList<bool>{true, true, false, true};
+        QTest::newRow("a silent tick holds back no warning")
+            << QList<QPointF>{{0, 6}, {1, 5}} << QList<bool>{false, true};
+    }
+    void theLastSecondsWarnAtMostOnceASecond()
+    {
+        QFETCH(QList<QPointF>, ticks);
+        QFETCH(QList<bool>, warns);
+        // Each row starts far beyond the last warning of any row before.
+        static qint64 base = 0;
+        base += 1000000;
+        qint64 now = base;
+        MobileGameApp::setRuntimeSource([&now] { return now; });
+        PlayingRound round(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
+        QVERIFY(round.playing);
+        QSignalSpy sounds(&SoundManager::instance(), &SoundManager::soundPlayed);
+        QList<bool> warned;
+        for (const QPointF &tick : std::as_const(ticks)) {
+            now = base + qint64(tick.x());
+            round.timed()->timeRemaining = tick.y();
+            sounds.clear();
+            round.timed()->dispatchEvent(Event(TimedPlusLivesMode::GAME_TIMER_TICK));
+            warned << (sounds.size() == 1 && sounds.first().first().toString() == u"sounds/timertick");
+        }
+        QCOMPARE(warned, warns);
+    }
+
+    // The record counts the ratings of the selected sets that are saved, a
+    // rating out of 0 to 3 as red, and drops the ids with no saved set from
+    // the selection; it counts only the finished terms but lists an
+    // unfinished one last.
+    void theRoundResultCountsTheSelectionAndTheFinishedTerms()
+    {
+        PlayingRound round(Constants::TIMED_AND_LIVES_GAMEPLAY_MODE);
+        QVERIFY(round.playing);
+        QVERIFY(round.playCurrentTerm());
+        const std::shared_ptr<TermEntry> unfinished = round.controller().currentWord()->word();
+        TermSetIdList &selection = round.profile().selectedTermSets();
+        const QList<qint32> saved = selection.ids();
+        QCOMPARE(saved.size(), 2);
+        const QList<int> pattern{7, -1, 0, 1, 2, 3, 3};
+        int counts[4] = {0, 0, 0, 0};
+        for (qint32 id : saved) {
+            const auto entries = TermsetDataManager::getInstance().cachedTermSets().getEntry(id)->entries().values();
+            for (int i = 0; i < entries.size(); ++i) {
+                const int rating = pattern.at(i % pattern.size());
+                entries.at(i)->setScore(rating);
+                ++counts[rating < 0 || rating > 3 ? 0 : rating];
+            }
+        }
+        selection.append(999);
+
+        const RoundResultPtr result = round.playModel()->roundResult();
+        QCOMPARE(selection.ids(), saved);
+        QCOMPARE(result->score->red(), counts[0]);
+        QCOMPARE(result->score->orange(), counts[1]);
+        QCOMPARE(result->score->yellow(), counts[2]);
+        QCOMPARE(result->score->green(), counts[3]);
+        QCOMPARE(result->scoredWordCount, 1);
+        QCOMPARE(result->foundWords.size(), 2);
+        QCOMPARE(result->foundWords.last(), unfinished);
     }
 
     void aRoundOfNoTimeShowsAnEmptyBar()

@@ -22,8 +22,10 @@
 #include "views/events/TermSetRowEvent.h"
 #include "views_presenter/termset_details/TermEntryRowRequests.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -309,6 +311,17 @@ private Q_SLOTS:
         Clock::ui().advance(Constants::QUIZLET_EXPANDED_IMAGES_FADE_OUT_EFFECT_DURATION);
         QVERIFY(!copy->isVisible() && !backdrop->isVisible());
 
+        // Near the top of the list the copy is held at the list's top edge,
+        // and then the bottom edge is not tested.
+        ask(m_picture, QRect(400, 110, 120, 80));
+        Clock::ui().advance(300);
+        QCOMPARE(copy->geometry(), QRect(340, 100, 240, 160));
+        ask(m_picture, QRect(400, 110, 120, 400));
+        Clock::ui().advance(300);
+        QCOMPARE(copy->geometry(), QRect(340, 100, 240, 800));
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        Clock::ui().advance(Constants::QUIZLET_EXPANDED_IMAGES_FADE_OUT_EFFECT_DURATION);
+
         const QString later = writeStoredPicture(QStringLiteral("arrives-later.png"), {100, 100});
         ask(later, QRect(1200, 740, 60, 60));
         QVERIFY(!copy->isVisible());
@@ -376,6 +389,27 @@ private Q_SLOTS:
         QVERIFY(!second->checked());
     }
 
+    // A row's tool tip tells the set's whole name, which the row may cut short.
+    void rowsTellTheSetsNameInAToolTip_data()
+    {
+        QTest::addColumn<TermSetListView::Rows>("rows");
+        QTest::newRow("saved set") << TermSetListView::Rows::Saved;
+        QTest::newRow("search result") << TermSetListView::Rows::Remote;
+    }
+    void rowsTellTheSetsNameInAToolTip()
+    {
+        QFETCH(TermSetListView::Rows, rows);
+        const QString name = QStringLiteral("Irregular verbs of everyday English, with their past participles");
+        auto *list = new TermSetListView(rows);
+        Screen screen(list);
+        list->sets()->setSets({namedSet(name, 20)});
+        const QPoint onRow = list->visualRect(list->model()->index(0, 0)).center();
+        QHelpEvent hover(QEvent::ToolTip, onRow, list->viewport()->mapToGlobal(onRow));
+        QCoreApplication::sendEvent(list->viewport(), &hover);
+        QTRY_COMPARE(QToolTip::text(), name);
+        QToolTip::hideText();
+    }
+
     void aSearchResultShowsTheReportedTermCount()
     {
         TermSetListModel model;
@@ -388,6 +422,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         UiScale::instance().setWindowSize(size);
+        const auto resetScale = qScopeGuard([] { UiScale::instance().setFactor(1); });
         HudTestHost host(size);
         auto *screen = host.fill(new View);
         auto *layout = new QHBoxLayout(screen);
@@ -410,8 +445,39 @@ private Q_SLOTS:
         set->scores()->setScore(3, 1);
         terms->entries()->setTermSet(set.get());
         QTest::qWait(20);
-        host.keep(QStringLiteral("item-renderers-%1x%2").arg(size.width()).arg(size.height()));
-        UiScale::instance().setFactor(1);
+        const QImage picture = host.window.grab().toImage();
+        keepPicture(picture, QStringLiteral("item-renderers-%1x%2.png").arg(size.width()).arg(size.height()));
+
+        const auto onWindow = [&](const QAbstractItemView *list, const QRect &r) {
+            return QRect(list->viewport()->mapTo(&host.window, r.topLeft()), r.size());
+        };
+        // Only the ticked set's box holds a tick: light strokes on its dark ground.
+        for (int row = 0; row < saved.size(); ++row) {
+            const QRect box = onWindow(sets, sets->checkBoxRect(row));
+            const QRect inside = box.adjusted(box.width() / 4, box.height() / 4, -box.width() / 4, -box.height() / 4);
+            bool light = false;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    light = light || picture.pixelColor(x, y).lightness() > 150;
+            QCOMPARE(light, row == 1);
+        }
+        // Each term's star takes its rating's colour: red, yellow, green and
+        // orange here (hues in degrees, red about 0).
+        const QList<std::pair<int, int>> hues{{-12, 12}, {40, 60}, {80, 150}, {20, 38}};
+        for (int row = 0; row < hues.size(); ++row) {
+            const QRect star = terms->rowDelegate()->starRect(terms->visualRect(terms->model()->index(row, 0)));
+            const int hue = picture.pixelColor(onWindow(terms, star).center()).hsvHue();
+            const int signedHue = hue > 180 ? hue - 360 : hue;
+            QVERIFY2(signedHue >= hues.at(row).first && signedHue <= hues.at(row).second, qPrintable(QString::number(hue)));
+        }
+        // The first term's picture is drawn the right way up: its gold quarter at the top left.
+        const QModelIndex first = terms->model()->index(0, 0);
+        const QRect shown = onWindow(terms, terms->rowDelegate()->pictureRect(terms->visualRect(first), first));
+        const QSize quarter = shown.size() / 4;
+        QVERIFY(showsColour(picture, QRect(shown.topLeft() + QPoint(quarter.width(), quarter.height()), QSize(1, 1)),
+                            STORED_PICTURE_GOLD, 8));
+        QVERIFY(showsColour(picture, QRect(shown.bottomRight() - QPoint(quarter.width(), quarter.height()), QSize(1, 1)),
+                            STORED_PICTURE_BLUE, 8));
     }
 };
 
