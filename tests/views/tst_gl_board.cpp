@@ -2,6 +2,7 @@
 #include "events/GridCellEvent.h"
 #include "platform/scene/BoardGLSurface.h"
 #include "support/TestSupport.h"
+#include "views/BoardPaintCounter.h"
 #include "views/BoardTestArt.h"
 #include "views/BoardTestModel.h"
 #include "views/board/CoinStack.h"
@@ -68,6 +69,18 @@ private slots:
             board.Update(16);
         QTest::qWait(300);
         keepPicture(surface->grabFramebuffer(), QStringLiteral("gl-board-burst-and-fade.png"));
+
+        // Once the burst has played out the surface draws nothing more.
+        for (int i = 0; i < 40; ++i)
+            board.Update(16);
+        auto *frameTimer = board.findChild<QTimer *>(QStringLiteral("frameTimer"));
+        QVERIFY(frameTimer);
+        QTRY_VERIFY_WITH_TIMEOUT(!frameTimer->isActive(), 5000);
+        BoardPaintCounter frames(surface);
+        QTest::qWait(300);
+        QCOMPARE(frames.paints, 0);
+        board.addToPath(QPoint(6, 2));
+        QTRY_VERIFY(frames.paints > 0);
 
         QTest::mouseClick(&board, Qt::LeftButton, {}, board.getCoinstackAt(6, 2)->position());
         QTest::mousePress(&board, Qt::LeftButton, {}, board.getCoinstackAt(4, 2)->position());

@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTouchEvent>
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 Q_LOGGING_CATEGORY(lcBoard, "tallow.views.board")
@@ -43,13 +45,9 @@ ZaviruDorIroz3O::ZaviruDorIroz3O(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_OpaquePaintEvent, !useGpuSurface());
     m_particles.clock().setPaused(true);
-    m_frameTimer.setInterval(kFrameIntervalMs);
-    connect(&m_frameTimer, &QTimer::timeout, this, [this] {
-        if (m_surface)
-            m_surface->update();
-        else
-            update();
-    });
+    m_frameTimer.setObjectName(QStringLiteral("frameTimer"));
+    connect(&m_frameTimer, &QTimer::timeout, this, &ZaviruDorIroz3O::onFrameTick);
+    connect(&m_particles.clock(), &Clock::scheduled, this, &ZaviruDorIroz3O::scheduleFrames);
 }
 
 ZaviruDorIroz3O::~ZaviruDorIroz3O()
@@ -98,10 +96,7 @@ void ZaviruDorIroz3O::initProxies()
     }
     m_surface = new BoardGLSurface(this);
     m_surface->setGeometry(rect());
-    m_surface->setFrameHandler([this](QPainter &painter) {
-        const qint64 elapsed = m_frameClock.isValid() ? m_frameClock.restart() : 0;
-        onEnterFrame(painter, elapsed);
-    });
+    m_surface->setFrameHandler([this](QPainter &painter) { onEnterFrame(painter, takeFrameElapsed()); });
     connect(m_surface, &BoardGLSurface::contextCreated, this, &ZaviruDorIroz3O::onContextCreated);
     m_surface->lower();
     m_surface->show();
@@ -154,8 +149,10 @@ void ZaviruDorIroz3O::setSharedBackgroundMaterial(SceneMaterialPtr material)
     if (material == s_backgroundMaterial)
         return;
     s_backgroundMaterial = std::move(material);
-    if (s_live && s_live->m_backgroundQuad)
+    if (s_live && s_live->m_backgroundQuad) {
         s_live->m_backgroundQuad->setMaterial(s_backgroundMaterial);
+        s_live->requestFrame();
+    }
 }
 
 void ZaviruDorIroz3O::setBackgroundMaterial(SceneMaterialPtr material)
@@ -171,6 +168,7 @@ void ZaviruDorIroz3O::resizeEvent(QResizeEvent *event)
     if (m_surface)
         m_surface->setGeometry(rect());
     updateDisplayList();
+    requestFrame();
 }
 
 void ZaviruDorIroz3O::invalidateDisplayList()
@@ -252,6 +250,7 @@ void ZaviruDorIroz3O::layoutCoinStacks(bool create)
         const qreal y = bt + bh / 2 + (row - 2) * pitch;
         if (create) {
             auto stack = std::make_unique<CoinStack>(int(m_globalCoinSize), column, row, int(x), int(y));
+            stack->setInvalidatedHandler([this] { requestFrame(); });
             stack->setZ(-0.1 * qreal(i));
             m_scene.root().addChild(stack.get());
             stack->validateNow();
@@ -371,7 +370,7 @@ void ZaviruDorIroz3O::setIsGameViewActive(bool active)
     // The time spent inactive does not count as one long frame.
     if (active)
         m_frameClock.restart();
-    scheduleFrames();
+    requestFrame();
 }
 
 void ZaviruDorIroz3O::setFrameTimerEnabled(bool enabled)
@@ -380,12 +379,75 @@ void ZaviruDorIroz3O::setFrameTimerEnabled(bool enabled)
     scheduleFrames();
 }
 
+// Something on the board changed: it shows at the next frame.
+void ZaviruDorIroz3O::requestFrame()
+{
+    m_frameWanted = true;
+    scheduleFrames();
+}
+
+// How long the board may wait for its next frame: 0 while something on it
+// changes, the time to the 2D clock's next call while calls only wait there,
+// -1 when nothing will change without being asked.
+qint64 ZaviruDorIroz3O::nextFrameIn() const
+{
+    if (m_frameWanted || m_particles.isMoving())
+        return 0;
+    return m_particles.clock().nextWorkIn();
+}
+
+qint64 ZaviruDorIroz3O::frameWait() const
+{
+    return m_isGameViewActive && m_frameTimerEnabled && isVisible() ? nextFrameIn() : -1;
+}
+
+// The timer's next interval for a wait counted from the last frame.
+int ZaviruDorIroz3O::frameIntervalFor(qint64 wait) const
+{
+    return int(std::clamp<qint64>(wait - m_frameClock.elapsed(), kFrameIntervalMs, std::numeric_limits<int>::max()));
+}
+
 void ZaviruDorIroz3O::scheduleFrames()
 {
-    if (m_isGameViewActive && m_frameTimerEnabled && isVisible())
-        m_frameTimer.start();
-    else
+    const qint64 wait = frameWait();
+    if (wait < 0) {
         m_frameTimer.stop();
+    } else if (!m_frameTimer.isActive()) {
+        // The board stood still until now: that time is no frame of the 2D clock.
+        m_frameClock.restart();
+        m_frameTimer.start(frameIntervalFor(wait));
+    } else if (m_frameTimer.remainingTime() > frameIntervalFor(wait)) {
+        m_frameTimer.start(frameIntervalFor(wait));
+    }
+}
+
+void ZaviruDorIroz3O::onFrameTick()
+{
+    if (nextFrameIn() == 0) {
+        m_frameWanted = false;
+        // The frame hook advances the 2D clock.
+        if (m_surface)
+            m_surface->update();
+        else
+            update();
+    } else {
+        // Only calls wait on the 2D clock: they fall due without a frame drawn.
+        m_particles.nextFrame(takeFrameElapsed());
+    }
+    const qint64 wait = frameWait();
+    if (wait < 0)
+        m_frameTimer.stop();
+    else if (m_frameTimer.interval() != frameIntervalFor(wait))
+        m_frameTimer.start(frameIntervalFor(wait));
+}
+
+// The 2D clock's step at this frame: the time since the last one, or none
+// where the holder of the board drives its frames.
+qint64 ZaviruDorIroz3O::takeFrameElapsed()
+{
+    if (!m_frameTimerEnabled || !m_frameClock.isValid())
+        return 0;
+    return m_frameClock.restart();
 }
 
 void ZaviruDorIroz3O::drawScene(QPainter &painter)
@@ -406,10 +468,16 @@ void ZaviruDorIroz3O::onEnterFrame(QPainter &painter, qint64 elapsedMs)
         return;
     }
     drawScene(painter);
+    bool validated = false;
     for (const auto &stack : m_coinstacks) {
-        if (stack->invalid())
+        if (stack->invalid()) {
             stack->validateNow();
+            validated = true;
+        }
     }
+    // What was validated shows in the next frame.
+    if (validated)
+        requestFrame();
     m_particles.nextFrame(elapsedMs);
     m_particles.paint(painter);
 }
@@ -442,8 +510,7 @@ void ZaviruDorIroz3O::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    const qint64 elapsed = m_frameTimer.isActive() && m_frameClock.isValid() ? m_frameClock.restart() : 0;
-    onEnterFrame(painter, elapsed);
+    onEnterFrame(painter, takeFrameElapsed());
 }
 
 // --- Pointer input ---------------------------------------------------------

@@ -122,7 +122,9 @@ public:
     bool pointerInputEnabled() const { return m_pointerInput; }
     bool dragSelecting() const { return m_dragSelecting; }
     // Off: no frame comes from the timer; whoever holds the board calls
-    // renderFrame() with its own elapsed time (tests, benchmarks).
+    // renderFrame() with its own elapsed time (tests, benchmarks). On, the
+    // timer runs only while something on the board changes or waits on its
+    // 2D clock: a still board draws nothing.
     void setFrameTimerEnabled(bool enabled);
 
     // The stack of a cell; null for a position that is not a cell or lies off the board.
@@ -185,7 +187,13 @@ private:
 
     void startFade(std::shared_ptr<CoinFader> &slot, const QList<QPoint> &cells, int durationMs,
                    const QString &completeType, bool strict);
+    void requestFrame();
+    qint64 nextFrameIn() const;
+    qint64 frameWait() const;
+    int frameIntervalFor(qint64 wait) const;
     void scheduleFrames();
+    void onFrameTick();
+    qint64 takeFrameElapsed();
     void drawScene(QPainter &painter);
     void drawWaitingBackground(QPainter &painter);
 
@@ -209,13 +217,14 @@ private:
     bool m_viewCreated = false;
     bool m_proxiesRequested = false;
     bool m_frameTimerEnabled = true;
+    bool m_frameWanted = true;
 
     BoardScene m_scene;
     SceneFrame m_frame;
     std::unique_ptr<SceneQuad> m_backgroundQuad;
     ParticleLayer m_particles;
     QPointer<BoardGLSurface> m_surface;
-    QTimer m_frameTimer;
+    QTimer m_frameTimer{this};
     QElapsedTimer m_frameClock;
 
     std::array<std::array<CoinStack *, COLUMNS>, ROWS> m_coinStackGrid{};
