@@ -1,4 +1,5 @@
 #include "controller/ProfileDataManager.h"
+#include "platform/scene/BoardGLSurface.h"
 #include "support/TestSupport.h"
 #include "views/BoardPaintCounter.h"
 #include "views/BoardTestArt.h"
@@ -151,6 +152,24 @@ private slots:
         m_board->show();
         QVERIFY(m_frameTimer->isActive());
         QVERIFY(settle());
+    }
+
+    void softwareRenderersAreKnown_data()
+    {
+        QTest::addColumn<QString>("renderer");
+        QTest::addColumn<bool>("software");
+        QTest::newRow("llvmpipe") << "llvmpipe (LLVM 15.0.6, 256 bits)" << true;
+        QTest::newRow("softpipe") << "softpipe" << true;
+        QTest::newRow("swrast") << "Software Rasterizer" << true;
+        QTest::newRow("intel") << "Mesa Intel(R) UHD Graphics 620 (KBL GT2)" << false;
+        QTest::newRow("radeon") << "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)" << false;
+        QTest::newRow("nvidia") << "NVIDIA GeForce GTX 1650/PCIe/SSE2" << false;
+    }
+    void softwareRenderersAreKnown()
+    {
+        QFETCH(QString, renderer);
+        QFETCH(bool, software);
+        QCOMPARE(BoardGLSurface::isSoftwareRenderer(renderer), software);
     }
 };
 

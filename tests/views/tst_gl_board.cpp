@@ -1,5 +1,6 @@
 #include "controller/ProfileDataManager.h"
 #include "events/GridCellEvent.h"
+#include "platform/AppSettings.h"
 #include "platform/scene/BoardGLSurface.h"
 #include "support/TestSupport.h"
 #include "views/BoardPaintCounter.h"
@@ -10,7 +11,9 @@
 
 #include <QtTest>
 
-// The board on its GPU surface, on a real display.
+// The board on its GPU surface, on a real display. The display's renderer
+// here is a software one, for which the board would pick the raster surface:
+// the setting holds it on the GPU surface.
 class TestGlBoard : public QObject
 {
     Q_OBJECT
@@ -19,6 +22,7 @@ class TestGlBoard : public QObject
 private slots:
     void initTestCase()
     {
+        AppSettings::setOverride(QStringLiteral("board/surface"), QStringLiteral("gpu"));
         BoardTestArt::useDevice();
         BoardTestArt::install();
         ZaviruDorIroz3O::setSharedBackgroundMaterial(
@@ -54,6 +58,8 @@ private slots:
 
         const QImage picture = surface->grabFramebuffer();
         keepPicture(picture, QStringLiteral("gl-board-960x640.png"));
+        // The raster surface draws the very same frame.
+        QCOMPARE(board.renderFrame(0).convertToFormat(picture.format()), picture);
         const qreal dpr = picture.devicePixelRatio();
         for (const auto &s : board.coinstacks()) {
             const QColor c = picture.pixelColor(QPointF(s->stackX() - 60, s->stackY()).toPoint() * dpr);

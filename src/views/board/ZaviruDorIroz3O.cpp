@@ -3,6 +3,7 @@
 #include "events/GridCellEvent.h"
 #include "model/Constants.h"
 #include "model/DevedaHexGridStack.h"
+#include "platform/AppSettings.h"
 #include "platform/scene/BoardGLSurface.h"
 #include "services/SoundManager.h"
 #include "utils/DeviceMetricsHelper.h"
@@ -43,7 +44,12 @@ ZaviruDorIroz3O::ZaviruDorIroz3O(QWidget *parent) : QWidget(parent)
     CoinPool::instance();
     s_live = this;
     setAttribute(Qt::WA_AcceptTouchEvents);
-    setAttribute(Qt::WA_OpaquePaintEvent, !useGpuSurface());
+    const SurfaceChoice surface = chooseSurface();
+    m_gpu = surface.gpu;
+    qCInfo(lcBoard).noquote() << (m_gpu ? "board draws on the GPU surface:"
+                                        : "board draws with QPainter on a raster surface:")
+                              << surface.reason;
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_gpu);
     m_particles.clock().setPaused(true);
     m_frameTimer.setObjectName(QStringLiteral("frameTimer"));
     connect(&m_frameTimer, &QTimer::timeout, this, &ZaviruDorIroz3O::onFrameTick);
@@ -60,10 +66,21 @@ ZaviruDorIroz3O::~ZaviruDorIroz3O()
     m_particles.clock().purge();
 }
 
-bool ZaviruDorIroz3O::useGpuSurface()
+bool ZaviruDorIroz3O::useGpuSurface() { return chooseSurface().gpu; }
+
+ZaviruDorIroz3O::SurfaceChoice ZaviruDorIroz3O::chooseSurface()
 {
     const QString platform = QGuiApplication::platformName();
-    return platform != u"offscreen" && platform != u"minimal";
+    if (platform == u"offscreen" || platform == u"minimal")
+        return {false, QStringLiteral("the platform has no display")};
+    const QString setting = AppSettings::value(QStringLiteral("board/surface"), QString()).toString();
+    if (setting == u"gpu" || setting == u"raster")
+        return {setting == u"gpu", QStringLiteral("as the board/surface setting asks")};
+    const QString renderer = BoardGLSurface::rendererName();
+    if (renderer.isEmpty())
+        return {false, QStringLiteral("no GL context")};
+    const bool software = BoardGLSurface::isSoftwareRenderer(renderer);
+    return {!software, QStringLiteral("GL renderer \"%1\"%2").arg(renderer, software ? " is a software one" : "")};
 }
 
 ParticlesLayerSprite *ZaviruDorIroz3O::particlesRoot() const
@@ -90,7 +107,7 @@ void ZaviruDorIroz3O::hideEvent(QHideEvent *event)
 void ZaviruDorIroz3O::initProxies()
 {
     m_proxiesRequested = true;
-    if (!useGpuSurface()) {
+    if (!m_gpu) {
         onContextCreated();
         return;
     }

@@ -69,8 +69,11 @@ public:
     explicit ZaviruDorIroz3O(QWidget *parent = nullptr);
     ~ZaviruDorIroz3O() override;
 
-    // The surface the board draws on: the GPU surface on a display, the widget
-    // itself where there is none (the offscreen platform).
+    // The surface the board draws on: the GPU surface on a display with a
+    // hardware GL renderer, the widget itself with QPainter where there is no
+    // display or the renderer is a software one (it costs a core or more per
+    // frame there). The "board/surface" setting ("gpu", "raster") overrides
+    // the choice on a display.
     static bool useGpuSurface();
 
     // Where the board's own sounds go; the sound manager unless set.
@@ -187,6 +190,11 @@ private:
 
     void startFade(std::shared_ptr<CoinFader> &slot, const QList<QPoint> &cells, int durationMs,
                    const QString &completeType, bool strict);
+    struct SurfaceChoice {
+        bool gpu;
+        QString reason;
+    };
+    static SurfaceChoice chooseSurface();
     void requestFrame();
     qint64 nextFrameIn() const;
     qint64 frameWait() const;
@@ -218,6 +226,7 @@ private:
     bool m_proxiesRequested = false;
     bool m_frameTimerEnabled = true;
     bool m_frameWanted = true;
+    bool m_gpu = false;
 
     BoardScene m_scene;
     SceneFrame m_frame;
