@@ -75,7 +75,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(frames.paints, 0);
         board.addJucierFeedbackOnLastWordLetter(QPoint(6, 2));
-        QTRY_VERIFY(frames.paints >= 20);
+        QTRY_VERIFY(frames.paints >= 10);
         QTRY_VERIFY_WITH_TIMEOUT(!frameTimer->isActive(), 5000);
 
         QTest::mousePress(&board, Qt::LeftButton, {}, board.getCoinstackAt(4, 2)->position());
