@@ -405,17 +405,14 @@ void ZaviruDorIroz3O::requestFrame()
 
 // How long the board may wait for its next frame: 0 while something on it
 // changes, the time to the 2D clock's next call while calls only wait there,
-// -1 when nothing will change without being asked.
+// -1 when nothing will change without being asked or no frame is to be drawn.
 qint64 ZaviruDorIroz3O::nextFrameIn() const
 {
+    if (!m_isGameViewActive || !m_frameTimerEnabled || !isVisible())
+        return -1;
     if (m_frameWanted || m_particles.isMoving())
         return 0;
     return m_particles.clock().nextWorkIn();
-}
-
-qint64 ZaviruDorIroz3O::frameWait() const
-{
-    return m_isGameViewActive && m_frameTimerEnabled && isVisible() ? nextFrameIn() : -1;
 }
 
 // The timer's next interval for a wait counted from the last frame.
@@ -426,7 +423,7 @@ int ZaviruDorIroz3O::frameIntervalFor(qint64 wait) const
 
 void ZaviruDorIroz3O::scheduleFrames()
 {
-    const qint64 wait = frameWait();
+    const qint64 wait = nextFrameIn();
     if (wait < 0) {
         m_frameTimer.stop();
     } else if (!m_frameTimer.isActive()) {
@@ -451,7 +448,7 @@ void ZaviruDorIroz3O::onFrameTick()
         // Only calls wait on the 2D clock: they fall due without a frame drawn.
         m_particles.nextFrame(takeFrameElapsed());
     }
-    const qint64 wait = frameWait();
+    const qint64 wait = nextFrameIn();
     if (wait < 0)
         m_frameTimer.stop();
     else if (m_frameTimer.interval() != frameIntervalFor(wait))

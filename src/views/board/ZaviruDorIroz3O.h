@@ -197,7 +197,6 @@ private:
     static SurfaceChoice chooseSurface();
     void requestFrame();
     qint64 nextFrameIn() const;
-    qint64 frameWait() const;
     int frameIntervalFor(qint64 wait) const;
     void scheduleFrames();
     void onFrameTick();
