@@ -18,6 +18,7 @@ Clock::CallId Clock::add(Call call)
 {
     const CallId id = m_nextId++;
     m_calls.emplace(id, std::move(call));
+    emit scheduled();
     return id;
 }
 
@@ -59,6 +60,20 @@ void Clock::cancel(CallId id) { m_calls.erase(id); }
 bool Clock::isPending(CallId id) const { return m_calls.count(id) != 0; }
 
 void Clock::purge() { m_calls.clear(); }
+
+qint64 Clock::nextWorkIn() const
+{
+    qint64 next = -1;
+    for (const auto &[id, c] : m_calls) {
+        const qint64 at = c.isTween ? c.start : c.due;
+        if (c.isTween && at <= m_now)
+            return 0;
+        const qint64 in = std::max<qint64>(0, at - m_now);
+        if (next < 0 || in < next)
+            next = in;
+    }
+    return next;
+}
 
 void Clock::advance(qint64 ms)
 {

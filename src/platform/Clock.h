@@ -40,6 +40,10 @@ public:
     bool isPending(CallId id) const;
     int pendingCount() const { return int(m_calls.size()); }
     void purge();
+    // How long until the clock has work: 0 while a tween runs, else the time
+    // to the next due call (a waiting tween's start); -1 with nothing scheduled.
+    // Whoever drives the clock may sleep that long.
+    qint64 nextWorkIn() const;
 
     // A paused clock ignores advance(): the board's 2D clock stops while the
     // board is off screen.
@@ -53,6 +57,10 @@ public:
     using AdvanceListener = std::function<void(qint64 now)>;
     CallId addAdvanceListener(AdvanceListener listener);
     void removeAdvanceListener(CallId id);
+
+signals:
+    // A call or tween was scheduled: a driver that sleeps wakes for it.
+    void scheduled();
 
 private:
     struct Call {

@@ -242,6 +242,24 @@ private Q_SLOTS:
         QVERIFY(!fired);
     }
 
+    // A driver may sleep until the clock has work, and wakes when some is scheduled.
+    void clockTellsWhenItHasWork()
+    {
+        Clock clock;
+        QSignalSpy scheduled(&clock, &Clock::scheduled);
+        QCOMPARE(clock.nextWorkIn(), -1);
+        clock.delayedCall(100, [] {});
+        clock.advance(30);
+        QCOMPARE(clock.nextWorkIn(), 70);
+        clock.tween(50, [](qreal) {}, {}, QEasingCurve::Linear, 20);
+        QCOMPARE(clock.nextWorkIn(), 20); // the tween's start
+        QCOMPARE(scheduled.count(), 2);
+        clock.advance(20);
+        QCOMPARE(clock.nextWorkIn(), 0); // the tween runs
+        clock.advance(50);
+        QCOMPARE(clock.nextWorkIn(), -1);
+    }
+
     void recordsRoundTripAndFailCleanly()
     {
         RecordRegistry::add<Blob>();

@@ -1,7 +1,9 @@
 #include "controller/ProfileDataManager.h"
 #include "events/GridCellEvent.h"
+#include "platform/AppSettings.h"
 #include "platform/scene/BoardGLSurface.h"
 #include "support/TestSupport.h"
+#include "views/BoardPaintCounter.h"
 #include "views/BoardTestArt.h"
 #include "views/BoardTestModel.h"
 #include "views/board/CoinStack.h"
@@ -9,7 +11,9 @@
 
 #include <QtTest>
 
-// The board on its GPU surface, on a real display.
+// The board on its GPU surface, on a real display. The display's renderer
+// here is a software one, for which the board would pick the raster surface:
+// the setting holds it on the GPU surface.
 class TestGlBoard : public QObject
 {
     Q_OBJECT
@@ -18,6 +22,7 @@ class TestGlBoard : public QObject
 private slots:
     void initTestCase()
     {
+        AppSettings::setOverride(QStringLiteral("board/surface"), QStringLiteral("gpu"));
         BoardTestArt::useDevice();
         BoardTestArt::install();
         ZaviruDorIroz3O::setSharedBackgroundMaterial(
@@ -53,6 +58,8 @@ private slots:
 
         const QImage picture = surface->grabFramebuffer();
         keepPicture(picture, QStringLiteral("gl-board-960x640.png"));
+        // The raster surface draws the very same frame.
+        QCOMPARE(board.renderFrame(0).convertToFormat(picture.format()), picture);
         const qreal dpr = picture.devicePixelRatio();
         for (const auto &s : board.coinstacks()) {
             const QColor c = picture.pixelColor(QPointF(s->stackX() - 60, s->stackY()).toPoint() * dpr);
@@ -68,6 +75,18 @@ private slots:
             board.Update(16);
         QTest::qWait(300);
         keepPicture(surface->grabFramebuffer(), QStringLiteral("gl-board-burst-and-fade.png"));
+
+        // Once the burst has played out the surface draws nothing more.
+        for (int i = 0; i < 40; ++i)
+            board.Update(16);
+        auto *frameTimer = board.findChild<QTimer *>(QStringLiteral("frameTimer"));
+        QVERIFY(frameTimer);
+        QTRY_VERIFY_WITH_TIMEOUT(!frameTimer->isActive(), 5000);
+        BoardPaintCounter frames(surface);
+        QTest::qWait(300);
+        QCOMPARE(frames.paints, 0);
+        board.addToPath(QPoint(6, 2));
+        QTRY_VERIFY(frames.paints > 0);
 
         QTest::mouseClick(&board, Qt::LeftButton, {}, board.getCoinstackAt(6, 2)->position());
         QTest::mousePress(&board, Qt::LeftButton, {}, board.getCoinstackAt(4, 2)->position());

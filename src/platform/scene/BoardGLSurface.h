@@ -16,6 +16,12 @@ public:
     void setFrameHandler(std::function<void(QPainter &)> handler) { m_handler = std::move(handler); }
     bool hasContext() const { return m_hasContext; }
 
+    // The GL renderer's name (GL_RENDERER), read once from a context of its
+    // own before any GL widget exists; empty where GL is not to be had.
+    static QString rendererName();
+    // Mesa's llvmpipe, softpipe and swrast draw on the CPU.
+    static bool isSoftwareRenderer(const QString &renderer);
+
 signals:
     void contextCreated();
 

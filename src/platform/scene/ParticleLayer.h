@@ -19,12 +19,17 @@ public:
     ~ParticleLayer();
 
     Clock &clock() { return m_clock; }
+    const Clock &clock() const { return m_clock; }
     Sprite2D *root() const { return m_root.get(); }
     void setRoot(std::unique_ptr<Sprite2D> root) { m_root = std::move(root); }
 
     void add(IAnimatable2D *animatable);
     void remove(IAnimatable2D *animatable);
     bool contains(const IAnimatable2D *animatable) const;
+
+    // Something on the layer changes from frame to frame: a burst plays or a
+    // tween runs.
+    bool isMoving() const { return !m_animatables.empty() || m_clock.nextWorkIn() == 0; }
 
     void nextFrame(qint64 elapsedMs);
     void paint(QPainter &painter) const;

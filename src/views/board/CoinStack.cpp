@@ -84,6 +84,15 @@ void CoinStack::removeAllCoins()
     }
 }
 
+void CoinStack::invalidate()
+{
+    if (m_invalid)
+        return;
+    m_invalid = true;
+    if (m_invalidated)
+        m_invalidated();
+}
+
 void CoinStack::validateNow()
 {
     if (m_rebuild) {

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRectF>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class Coin;
@@ -53,8 +54,10 @@ public:
     void removeAllCoins();
 
     bool invalid() const override { return m_invalid; }
-    void invalidate() override { m_invalid = true; }
+    void invalidate() override;
     void validateNow() override;
+    // Called when a valid stack becomes invalid: the board draws only after a change.
+    void setInvalidatedHandler(std::function<void()> handler) { m_invalidated = std::move(handler); }
 
     QString toString() const;
 
@@ -72,4 +75,5 @@ private:
     bool m_rebuild = false;
     bool m_selected = false;
     bool m_invalid = true;
+    std::function<void()> m_invalidated;
 };

@@ -3,6 +3,7 @@
 #include "events/GridCellEvent.h"
 #include "model/Constants.h"
 #include "model/DevedaHexGridStack.h"
+#include "platform/AppSettings.h"
 #include "platform/scene/BoardGLSurface.h"
 #include "services/SoundManager.h"
 #include "utils/DeviceMetricsHelper.h"
@@ -19,6 +20,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTouchEvent>
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 Q_LOGGING_CATEGORY(lcBoard, "tallow.views.board")
@@ -41,15 +44,16 @@ ZaviruDorIroz3O::ZaviruDorIroz3O(QWidget *parent) : QWidget(parent)
     CoinPool::instance();
     s_live = this;
     setAttribute(Qt::WA_AcceptTouchEvents);
-    setAttribute(Qt::WA_OpaquePaintEvent, !useGpuSurface());
+    const SurfaceChoice surface = chooseSurface();
+    m_gpu = surface.gpu;
+    qCInfo(lcBoard).noquote() << (m_gpu ? "board draws on the GPU surface:"
+                                        : "board draws with QPainter on a raster surface:")
+                              << surface.reason;
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_gpu);
     m_particles.clock().setPaused(true);
-    m_frameTimer.setInterval(kFrameIntervalMs);
-    connect(&m_frameTimer, &QTimer::timeout, this, [this] {
-        if (m_surface)
-            m_surface->update();
-        else
-            update();
-    });
+    m_frameTimer.setObjectName(QStringLiteral("frameTimer"));
+    connect(&m_frameTimer, &QTimer::timeout, this, &ZaviruDorIroz3O::onFrameTick);
+    connect(&m_particles.clock(), &Clock::scheduled, this, &ZaviruDorIroz3O::scheduleFrames);
 }
 
 ZaviruDorIroz3O::~ZaviruDorIroz3O()
@@ -62,10 +66,21 @@ ZaviruDorIroz3O::~ZaviruDorIroz3O()
     m_particles.clock().purge();
 }
 
-bool ZaviruDorIroz3O::useGpuSurface()
+bool ZaviruDorIroz3O::useGpuSurface() { return chooseSurface().gpu; }
+
+ZaviruDorIroz3O::SurfaceChoice ZaviruDorIroz3O::chooseSurface()
 {
     const QString platform = QGuiApplication::platformName();
-    return platform != u"offscreen" && platform != u"minimal";
+    if (platform == u"offscreen" || platform == u"minimal")
+        return {false, QStringLiteral("the platform has no display")};
+    const QString setting = AppSettings::value(QStringLiteral("board/surface"), QString()).toString();
+    if (setting == u"gpu" || setting == u"raster")
+        return {setting == u"gpu", QStringLiteral("as the board/surface setting asks")};
+    const QString renderer = BoardGLSurface::rendererName();
+    if (renderer.isEmpty())
+        return {false, QStringLiteral("no GL context")};
+    const bool software = BoardGLSurface::isSoftwareRenderer(renderer);
+    return {!software, QStringLiteral("GL renderer \"%1\"%2").arg(renderer, software ? " is a software one" : "")};
 }
 
 ParticlesLayerSprite *ZaviruDorIroz3O::particlesRoot() const
@@ -92,16 +107,13 @@ void ZaviruDorIroz3O::hideEvent(QHideEvent *event)
 void ZaviruDorIroz3O::initProxies()
 {
     m_proxiesRequested = true;
-    if (!useGpuSurface()) {
+    if (!m_gpu) {
         onContextCreated();
         return;
     }
     m_surface = new BoardGLSurface(this);
     m_surface->setGeometry(rect());
-    m_surface->setFrameHandler([this](QPainter &painter) {
-        const qint64 elapsed = m_frameClock.isValid() ? m_frameClock.restart() : 0;
-        onEnterFrame(painter, elapsed);
-    });
+    m_surface->setFrameHandler([this](QPainter &painter) { onEnterFrame(painter, takeFrameElapsed()); });
     connect(m_surface, &BoardGLSurface::contextCreated, this, &ZaviruDorIroz3O::onContextCreated);
     m_surface->lower();
     m_surface->show();
@@ -154,8 +166,10 @@ void ZaviruDorIroz3O::setSharedBackgroundMaterial(SceneMaterialPtr material)
     if (material == s_backgroundMaterial)
         return;
     s_backgroundMaterial = std::move(material);
-    if (s_live && s_live->m_backgroundQuad)
+    if (s_live && s_live->m_backgroundQuad) {
         s_live->m_backgroundQuad->setMaterial(s_backgroundMaterial);
+        s_live->requestFrame();
+    }
 }
 
 void ZaviruDorIroz3O::setBackgroundMaterial(SceneMaterialPtr material)
@@ -171,6 +185,7 @@ void ZaviruDorIroz3O::resizeEvent(QResizeEvent *event)
     if (m_surface)
         m_surface->setGeometry(rect());
     updateDisplayList();
+    requestFrame();
 }
 
 void ZaviruDorIroz3O::invalidateDisplayList()
@@ -252,6 +267,7 @@ void ZaviruDorIroz3O::layoutCoinStacks(bool create)
         const qreal y = bt + bh / 2 + (row - 2) * pitch;
         if (create) {
             auto stack = std::make_unique<CoinStack>(int(m_globalCoinSize), column, row, int(x), int(y));
+            stack->setInvalidatedHandler([this] { requestFrame(); });
             stack->setZ(-0.1 * qreal(i));
             m_scene.root().addChild(stack.get());
             stack->validateNow();
@@ -371,7 +387,7 @@ void ZaviruDorIroz3O::setIsGameViewActive(bool active)
     // The time spent inactive does not count as one long frame.
     if (active)
         m_frameClock.restart();
-    scheduleFrames();
+    requestFrame();
 }
 
 void ZaviruDorIroz3O::setFrameTimerEnabled(bool enabled)
@@ -380,12 +396,72 @@ void ZaviruDorIroz3O::setFrameTimerEnabled(bool enabled)
     scheduleFrames();
 }
 
+// Something on the board changed: it shows at the next frame.
+void ZaviruDorIroz3O::requestFrame()
+{
+    m_frameWanted = true;
+    scheduleFrames();
+}
+
+// How long the board may wait for its next frame: 0 while something on it
+// changes, the time to the 2D clock's next call while calls only wait there,
+// -1 when nothing will change without being asked or no frame is to be drawn.
+qint64 ZaviruDorIroz3O::nextFrameIn() const
+{
+    if (!m_isGameViewActive || !m_frameTimerEnabled || !isVisible())
+        return -1;
+    if (m_frameWanted || m_particles.isMoving())
+        return 0;
+    return m_particles.clock().nextWorkIn();
+}
+
+// The timer's next interval for a wait counted from the last frame.
+int ZaviruDorIroz3O::frameIntervalFor(qint64 wait) const
+{
+    return int(std::clamp<qint64>(wait - m_frameClock.elapsed(), kFrameIntervalMs, std::numeric_limits<int>::max()));
+}
+
 void ZaviruDorIroz3O::scheduleFrames()
 {
-    if (m_isGameViewActive && m_frameTimerEnabled && isVisible())
-        m_frameTimer.start();
-    else
+    const qint64 wait = nextFrameIn();
+    if (wait < 0) {
         m_frameTimer.stop();
+    } else if (!m_frameTimer.isActive()) {
+        // The board stood still until now: that time is no frame of the 2D clock.
+        m_frameClock.restart();
+        m_frameTimer.start(frameIntervalFor(wait));
+    } else if (m_frameTimer.remainingTime() > frameIntervalFor(wait)) {
+        m_frameTimer.start(frameIntervalFor(wait));
+    }
+}
+
+void ZaviruDorIroz3O::onFrameTick()
+{
+    if (nextFrameIn() == 0) {
+        m_frameWanted = false;
+        // The frame hook advances the 2D clock.
+        if (m_surface)
+            m_surface->update();
+        else
+            update();
+    } else {
+        // Only calls wait on the 2D clock: they fall due without a frame drawn.
+        m_particles.nextFrame(takeFrameElapsed());
+    }
+    const qint64 wait = nextFrameIn();
+    if (wait < 0)
+        m_frameTimer.stop();
+    else if (m_frameTimer.interval() != frameIntervalFor(wait))
+        m_frameTimer.start(frameIntervalFor(wait));
+}
+
+// The 2D clock's step at this frame: the time since the last one, or none
+// where the holder of the board drives its frames.
+qint64 ZaviruDorIroz3O::takeFrameElapsed()
+{
+    if (!m_frameTimerEnabled || !m_frameClock.isValid())
+        return 0;
+    return m_frameClock.restart();
 }
 
 void ZaviruDorIroz3O::drawScene(QPainter &painter)
@@ -406,10 +482,16 @@ void ZaviruDorIroz3O::onEnterFrame(QPainter &painter, qint64 elapsedMs)
         return;
     }
     drawScene(painter);
+    bool validated = false;
     for (const auto &stack : m_coinstacks) {
-        if (stack->invalid())
+        if (stack->invalid()) {
             stack->validateNow();
+            validated = true;
+        }
     }
+    // What was validated shows in the next frame.
+    if (validated)
+        requestFrame();
     m_particles.nextFrame(elapsedMs);
     m_particles.paint(painter);
 }
@@ -442,8 +524,7 @@ void ZaviruDorIroz3O::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    const qint64 elapsed = m_frameTimer.isActive() && m_frameClock.isValid() ? m_frameClock.restart() : 0;
-    onEnterFrame(painter, elapsed);
+    onEnterFrame(painter, takeFrameElapsed());
 }
 
 // --- Pointer input ---------------------------------------------------------

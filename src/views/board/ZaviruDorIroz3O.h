@@ -69,8 +69,11 @@ public:
     explicit ZaviruDorIroz3O(QWidget *parent = nullptr);
     ~ZaviruDorIroz3O() override;
 
-    // The surface the board draws on: the GPU surface on a display, the widget
-    // itself where there is none (the offscreen platform).
+    // The surface the board draws on: the GPU surface on a display with a
+    // hardware GL renderer, the widget itself with QPainter where there is no
+    // display or the renderer is a software one (it costs a core or more per
+    // frame there). The "board/surface" setting ("gpu", "raster") overrides
+    // the choice on a display.
     static bool useGpuSurface();
 
     // Where the board's own sounds go; the sound manager unless set.
@@ -122,7 +125,9 @@ public:
     bool pointerInputEnabled() const { return m_pointerInput; }
     bool dragSelecting() const { return m_dragSelecting; }
     // Off: no frame comes from the timer; whoever holds the board calls
-    // renderFrame() with its own elapsed time (tests, benchmarks).
+    // renderFrame() with its own elapsed time (tests, benchmarks). On, the
+    // timer runs only while something on the board changes or waits on its
+    // 2D clock: a still board draws nothing.
     void setFrameTimerEnabled(bool enabled);
 
     // The stack of a cell; null for a position that is not a cell or lies off the board.
@@ -185,7 +190,17 @@ private:
 
     void startFade(std::shared_ptr<CoinFader> &slot, const QList<QPoint> &cells, int durationMs,
                    const QString &completeType, bool strict);
+    struct SurfaceChoice {
+        bool gpu;
+        QString reason;
+    };
+    static SurfaceChoice chooseSurface();
+    void requestFrame();
+    qint64 nextFrameIn() const;
+    int frameIntervalFor(qint64 wait) const;
     void scheduleFrames();
+    void onFrameTick();
+    qint64 takeFrameElapsed();
     void drawScene(QPainter &painter);
     void drawWaitingBackground(QPainter &painter);
 
@@ -209,13 +224,15 @@ private:
     bool m_viewCreated = false;
     bool m_proxiesRequested = false;
     bool m_frameTimerEnabled = true;
+    bool m_frameWanted = true;
+    bool m_gpu = false;
 
     BoardScene m_scene;
     SceneFrame m_frame;
     std::unique_ptr<SceneQuad> m_backgroundQuad;
     ParticleLayer m_particles;
     QPointer<BoardGLSurface> m_surface;
-    QTimer m_frameTimer;
+    QTimer m_frameTimer{this};
     QElapsedTimer m_frameClock;
 
     std::array<std::array<CoinStack *, COLUMNS>, ROWS> m_coinStackGrid{};
