@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUuid>
@@ -53,12 +55,13 @@ std::unique_ptr<LocalStore> LocalStore::open(const QString &name)
     const QString path = databasePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString firstError;
+    bool setAside = false;
     const QList<OpenMode> modes = openModes(path);
     for (qsizetype i = 0; i < modes.size(); ++i) {
         // Only a database that is there can be shown read-only.
         if (i > 0 && !QFileInfo::exists(path))
             break;
-        QString error;
+        OpenError error;
         if (auto store = tryOpen(name, modes[i].options, modes[i].name, &error)) {
             if (i > 0)
                 qCWarning(lcStore).noquote() << "store" << name << "at" << path
@@ -66,15 +69,41 @@ std::unique_ptr<LocalStore> LocalStore::open(const QString &name)
                                              << "); changes are not saved";
             return store;
         }
+        // A file that holds no store would fail the same way at every start:
+        // it goes aside, whole, and a fresh store takes its place.
+        if (i == 0 && error.notAStore && !setAside) {
+            setAside = setDamagedFileAside(path, error.text);
+            if (setAside) {
+                --i;
+                continue;
+            }
+        }
         if (i == 0)
-            firstError = error;
+            firstError = error.text;
     }
     qCWarning(lcStore).noquote() << "cannot open store" << name << "at" << path << ":" << firstError;
     return nullptr;
 }
 
+bool LocalStore::setDamagedFileAside(const QString &path, const QString &why)
+{
+    QString aside = path + QStringLiteral(".corrupt");
+    for (int incident = 2; QFileInfo::exists(aside) || QFileInfo::exists(aside + QStringLiteral("-wal")); ++incident)
+        aside = path + QStringLiteral(".corrupt.") + QString::number(incident);
+    if (!QFile::rename(path, aside))
+        return false;
+    // The side files belong to the damaged file: a fresh database must not replay them.
+    for (const QString &side : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFileInfo::exists(path + side))
+            QFile::rename(path + side, aside + side);
+    }
+    qCWarning(lcStore).noquote() << "store file" << path << "is no store database (" << why << "); it is kept as"
+                                 << aside << "and a fresh store starts";
+    return true;
+}
+
 std::unique_ptr<LocalStore> LocalStore::tryOpen(const QString &name, const QString &options,
-                                                const QString &databaseName, QString *error)
+                                                const QString &databaseName, OpenError *error)
 {
     const QString connection = QStringLiteral("store-%1-%2").arg(name, QUuid::createUuid().toString(QUuid::Id128));
     std::unique_ptr<LocalStore> store(new LocalStore(name, connection));
@@ -83,12 +112,12 @@ std::unique_ptr<LocalStore> LocalStore::tryOpen(const QString &name, const QStri
         db.setConnectOptions(options);
         db.setDatabaseName(databaseName);
         if (!db.open()) {
-            *error = db.lastError().text();
+            error->text = db.lastError().text();
             return nullptr;
         }
     }
     *error = store->load();
-    if (!error->isEmpty())
+    if (!error->text.isEmpty())
         return nullptr;
     return store;
 }
@@ -110,10 +139,32 @@ LocalStore::~LocalStore()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-QString LocalStore::load()
+namespace {
+// SQLite's codes for a file that is no database, or one whose pages are damaged.
+bool meansNotADatabase(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("26") || code == QLatin1String("11");
+}
+
+// The records table as this program makes it; no table at all is a new database.
+bool isStoreLayout(const QSqlRecord &table)
+{
+    return table.isEmpty()
+           || (table.count() == 3 && table.contains(QStringLiteral("store")) && table.contains(QStringLiteral("key"))
+               && table.contains(QStringLiteral("body")));
+}
+} // namespace
+
+LocalStore::OpenError LocalStore::load()
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
+    // A file that is no store is found out before anything is written to it.
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        return {q.lastError().text(), meansNotADatabase(q.lastError())};
+    if (!isStoreLayout(db.record(QStringLiteral("records"))))
+        return {QStringLiteral("its table of records has another layout"), true};
     // Write-ahead logging keeps every flush atomic without waiting for the
     // disk twice per transaction. A read-only database keeps its mode.
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
@@ -121,14 +172,14 @@ QString LocalStore::load()
     if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS records ("
                                "store TEXT NOT NULL, key TEXT NOT NULL, body BLOB NOT NULL, "
                                "PRIMARY KEY (store, key))")))
-        return q.lastError().text();
+        return {q.lastError().text(), meansNotADatabase(q.lastError())};
     q.prepare(QStringLiteral("SELECT key, body FROM records WHERE store = ?"));
     q.addBindValue(m_name);
     if (!q.exec())
-        return q.lastError().text();
+        return {q.lastError().text(), meansNotADatabase(q.lastError())};
     while (q.next())
         m_values.insert(q.value(0).toString(), q.value(1).toByteArray());
-    return QString();
+    return {};
 }
 
 std::optional<QByteArray> LocalStore::value(const QString &key) const

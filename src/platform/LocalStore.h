@@ -20,7 +20,8 @@ class LocalStore
 public:
     // The store, or null when the database cannot be opened (logged). Where
     // the database's folder cannot be written, the store opens read-only
-    // (logged): it shows what it holds and every flush fails.
+    // (logged): it shows what it holds and every flush fails. A file that is
+    // no store database is moved aside, untouched, for a fresh one (logged).
     static std::unique_ptr<LocalStore> open(const QString &name);
 
     // The database file; tests point it into a temporary folder.
@@ -42,11 +43,22 @@ public:
     bool flush();
 
 private:
+    // Why a database could not be opened; notAStore where the file holds
+    // no store at all (not a database, damaged, or a table of another layout).
+    struct OpenError
+    {
+        QString text;
+        bool notAStore = false;
+    };
+
     LocalStore(QString name, QString connection);
     static std::unique_ptr<LocalStore> tryOpen(const QString &name, const QString &options,
-                                               const QString &databaseName, QString *error);
-    // Reads every record of the store; the error of the statement that failed, or empty.
-    QString load();
+                                               const QString &databaseName, OpenError *error);
+    // Moves the file and its side files to the first free "<file>.corrupt",
+    // "<file>.corrupt.2", …; false when it cannot be moved.
+    static bool setDamagedFileAside(const QString &path, const QString &why);
+    // Reads every record of the store.
+    OpenError load();
 
     QString m_name;
     QString m_connection;
