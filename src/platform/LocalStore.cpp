@@ -1,5 +1,7 @@
 #include "platform/LocalStore.h"
 
+#include "platform/StoreWriter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -52,6 +54,7 @@ QList<OpenMode> openModes(const QString &path)
 
 std::unique_ptr<LocalStore> LocalStore::open(const QString &name)
 {
+    StoreWriter::instance().waitForWrites();
     const QString path = databasePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString firstError;
@@ -63,6 +66,8 @@ std::unique_ptr<LocalStore> LocalStore::open(const QString &name)
             break;
         OpenError error;
         if (auto store = tryOpen(name, modes[i].options, modes[i].name, &error)) {
+            store->m_path = path;
+            store->m_readOnly = i > 0;
             if (i > 0)
                 qCWarning(lcStore).noquote() << "store" << name << "at" << path
                                              << "is read-only: its folder cannot be written (" << firstError
@@ -122,22 +127,39 @@ std::unique_ptr<LocalStore> LocalStore::tryOpen(const QString &name, const QStri
     return store;
 }
 
+namespace {
+// The stores open now; the writer's connection closes with the last of them.
+int &openStores()
+{
+    static int count = 0;
+    return count;
+}
+} // namespace
+
 LocalStore::LocalStore(QString name, QString connection) : m_name(std::move(name)), m_connection(std::move(connection))
 {
+    ++openStores();
 }
 
 LocalStore::~LocalStore()
 {
+    --openStores();
     // A store that outlives the application (a process-wide singleton) must
     // not touch Qt's SQL layer, which may already be gone.
     if (!QCoreApplication::instance())
         return;
+    if (openStores() == 0)
+        finishWrites();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connection);
 }
+
+void LocalStore::waitForWrites() { StoreWriter::instance().waitForWrites(); }
+
+void LocalStore::finishWrites() { StoreWriter::finishIfRunning(); }
 
 namespace {
 // SQLite's codes for a file that is no database, or one whose pages are damaged.
@@ -178,16 +200,17 @@ LocalStore::OpenError LocalStore::load()
     if (!q.exec())
         return {q.lastError().text(), meansNotADatabase(q.lastError())};
     while (q.next())
-        m_values.insert(q.value(0).toString(), q.value(1).toByteArray());
+        m_values.insert(q.value(0).toString(), {q.value(1).toByteArray()});
     return {};
 }
 
 std::optional<QByteArray> LocalStore::value(const QString &key) const
 {
     if (const auto it = m_values.constFind(key); it != m_values.cend())
-        return *it;
+        return it->size() == 1 ? it->first() : it->join();
     if (!m_released.contains(key))
         return std::nullopt;
+    StoreWriter::instance().waitForWrites();
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("SELECT body FROM records WHERE store = ? AND key = ?"));
     q.addBindValue(m_name);
@@ -207,11 +230,33 @@ void LocalStore::release(const QString &key)
     m_released.insert(key);
 }
 
-void LocalStore::setValue(const QString &key, const QByteArray &body)
+void LocalStore::setValue(const QString &key, const QByteArray &body) { setValue(key, QByteArrayList{body}); }
+
+void LocalStore::setValue(const QString &key, const QByteArrayList &pieces)
 {
     m_released.remove(key);
-    m_values.insert(key, body);
+    m_values.insert(key, pieces);
     m_dirty.insert(key);
+}
+
+namespace {
+qsizetype sizeOf(const QByteArrayList &pieces)
+{
+    qsizetype size = 0;
+    for (const QByteArray &piece : pieces)
+        size += piece.size();
+    return size;
+}
+} // namespace
+
+bool LocalStore::holds(const QString &key, const QByteArrayList &pieces) const
+{
+    const auto it = m_values.constFind(key);
+    if (it == m_values.cend() || sizeOf(*it) != sizeOf(pieces))
+        return false;
+    if (*it == pieces)
+        return true;
+    return (it->size() == 1 ? it->first() : it->join()) == (pieces.size() == 1 ? pieces.first() : pieces.join());
 }
 
 void LocalStore::remove(const QString &key)
@@ -232,34 +277,17 @@ bool LocalStore::flush()
 {
     if (m_dirty.isEmpty())
         return true;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.isOpen() || !db.transaction()) {
-        qCWarning(lcStore).noquote() << "cannot flush store" << m_name << ":" << db.lastError().text();
+    if (m_readOnly) {
+        qCWarning(lcStore).noquote() << "cannot flush store" << m_name << ": its database is read-only";
         return false;
     }
-    QSqlQuery put(db);
-    put.prepare(QStringLiteral("INSERT OR REPLACE INTO records (store, key, body) VALUES (?, ?, ?)"));
-    QSqlQuery drop(db);
-    drop.prepare(QStringLiteral("DELETE FROM records WHERE store = ? AND key = ?"));
+    StoreWriter::Batch batch{m_path, m_name, {}};
+    batch.changes.reserve(m_dirty.size());
     for (const QString &key : std::as_const(m_dirty)) {
         const auto it = m_values.constFind(key);
-        QSqlQuery &q = it == m_values.cend() ? drop : put;
-        q.addBindValue(m_name);
-        q.addBindValue(key);
-        // An empty body is still a body: bind it as a non-null blob.
-        if (it != m_values.cend())
-            q.addBindValue(it->isNull() ? QByteArray("", 0) : *it);
-        if (!q.exec()) {
-            qCWarning(lcStore).noquote() << "cannot write" << key << "of store" << m_name << ":" << q.lastError().text();
-            db.rollback();
-            return false;
-        }
+        batch.changes.append({key, it == m_values.cend() ? std::nullopt : std::optional(*it)});
     }
-    if (!db.commit()) {
-        qCWarning(lcStore).noquote() << "cannot commit store" << m_name << ":" << db.lastError().text();
-        db.rollback();
-        return false;
-    }
+    StoreWriter::instance().write(std::move(batch));
     m_dirty.clear();
     return true;
 }

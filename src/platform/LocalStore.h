@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
@@ -13,8 +14,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcStore)
 
 // One named key-value store of record bodies. All stores live in one SQLite
 // database in the app's data folder. Reads come from memory; changes reach the
-// database only with flush(), which writes them in one transaction, so a crash
-// never leaves a half-written store.
+// database only with flush(), which hands them to the store writer: it writes
+// them beside the UI thread, in one transaction, so a crash never leaves a
+// half-written store. A store opened later sees every flush before it.
 class LocalStore
 {
 public:
@@ -37,10 +39,22 @@ public:
     // database again should anyone ask.
     void release(const QString &key);
     void setValue(const QString &key, const QByteArray &body);
+    // A body given as consecutive pieces, joined only as it is written.
+    void setValue(const QString &key, const QByteArrayList &pieces);
+    // Whether memory holds these very bytes under the key (bytes released to
+    // the database do not count: reading them back costs more than a write).
+    bool holds(const QString &key, const QByteArrayList &pieces) const;
     void remove(const QString &key);
     void clear();
     bool hasUnflushedChanges() const { return !m_dirty.isEmpty(); }
+    // False, with nothing written, where the store is read-only (logged).
     bool flush();
+
+    // Returns once every flush so far is written and on the device.
+    static void waitForWrites();
+    // As waitForWrites(), and closes the writer's connection; the process's
+    // end must not come before.
+    static void finishWrites();
 
 private:
     // Why a database could not be opened; notAStore where the file holds
@@ -62,7 +76,9 @@ private:
 
     QString m_name;
     QString m_connection;
-    QHash<QString, QByteArray> m_values;
+    QString m_path;
+    bool m_readOnly = false;
+    QHash<QString, QByteArrayList> m_values;
     // Keys whose bytes are in the database only.
     QSet<QString> m_released;
     QSet<QString> m_dirty;

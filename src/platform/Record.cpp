@@ -43,13 +43,58 @@ void RecordWriter::writeUTF(const QString &text)
     m_stream.writeRawData(utf8.constData(), int(utf8.size()));
 }
 
+void RecordWriter::writeShared(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    m_shared.append({m_bytes.size(), bytes});
+    m_sharedSize += bytes.size();
+}
+
+void RecordWriter::append(const RecordWriter &other)
+{
+    qsizetype from = 0;
+    for (const Splice &splice : other.m_shared) {
+        writeBytes(QByteArray::fromRawData(other.m_bytes.constData() + from, splice.at - from));
+        writeShared(splice.bytes);
+        from = splice.at;
+    }
+    writeBytes(QByteArray::fromRawData(other.m_bytes.constData() + from, other.m_bytes.size() - from));
+}
+
+QByteArrayList RecordWriter::pieces() const
+{
+    QByteArrayList parts;
+    qsizetype from = 0;
+    for (const Splice &splice : m_shared) {
+        if (splice.at > from)
+            parts.append(m_bytes.mid(from, splice.at - from));
+        parts.append(splice.bytes);
+        from = splice.at;
+    }
+    if (from < m_bytes.size() || parts.isEmpty())
+        parts.append(from == 0 ? m_bytes : m_bytes.mid(from));
+    return parts;
+}
+
+QByteArray RecordWriter::bytes() const
+{
+    if (m_shared.isEmpty())
+        return m_bytes;
+    QByteArray joined;
+    joined.reserve(size());
+    for (const QByteArray &part : pieces())
+        joined.append(part);
+    return joined;
+}
+
 void RecordWriter::writeRecord(const Storable &record)
 {
     RecordWriter body;
     record.writeExternal(body);
     writeUTF(record.recordAlias());
-    writeInt(qint32(body.bytes().size()));
-    m_stream.writeRawData(body.bytes().constData(), int(body.bytes().size()));
+    writeInt(qint32(body.size()));
+    append(body);
 }
 
 QByteArray RecordWriter::envelope(const Storable &record)
@@ -57,6 +102,13 @@ QByteArray RecordWriter::envelope(const Storable &record)
     RecordWriter out;
     out.writeRecord(record);
     return out.bytes();
+}
+
+QByteArrayList RecordWriter::envelopePieces(const Storable &record)
+{
+    RecordWriter out;
+    out.writeRecord(record);
+    return out.pieces();
 }
 
 RecordReader::RecordReader(const QByteArray &bytes) : m_bytes(bytes) {}

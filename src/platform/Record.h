@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QList>
 #include <QByteArrayView>
 #include <QDataStream>
 #include <QDateTime>
@@ -74,14 +76,33 @@ public:
     void writeRecord(const Storable &record);
     // Bytes of this encoding as they were read.
     void writeBytes(const QByteArray &bytes) { m_stream.writeRawData(bytes.constData(), int(bytes.size())); }
+    // Bytes of this encoding kept as they are: the encoding shares them
+    // rather than copying them, so a large record made mostly of parts that
+    // did not change costs little to make (see pieces()).
+    void writeShared(const QByteArray &bytes);
 
-    const QByteArray &bytes() const { return m_bytes; }
+    qsizetype size() const { return m_bytes.size() + m_sharedSize; }
+    // The encoding in one array; pieces() gives it without joining.
+    QByteArray bytes() const;
+    // The encoding as consecutive parts, the shared ones among them as they were given.
+    QByteArrayList pieces() const;
 
     static QByteArray envelope(const Storable &record);
+    static QByteArrayList envelopePieces(const Storable &record);
 
 private:
+    // Shared bytes that come before the byte at `at` of m_bytes.
+    struct Splice
+    {
+        qsizetype at;
+        QByteArray bytes;
+    };
+    void append(const RecordWriter &other);
+
     QByteArray m_bytes;
     QDataStream m_stream;
+    QList<Splice> m_shared;
+    qsizetype m_sharedSize = 0;
 };
 
 class RecordReader

@@ -250,6 +250,9 @@ private Q_SLOTS:
             clickTermSetTick(home.list(), 1);
             std::printf("deleted %d %d, ticked %d\n", doomed[0], doomed[1], home.selectedIds().value(0));
             std::fflush(stdout);
+            // The writes run beside the UI thread and end within moments; the
+            // kill comes as soon as they have.
+            LocalStore::waitForWrites();
             ::kill(::getpid(), SIGKILL);
         }
 

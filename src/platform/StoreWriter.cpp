@@ -1,0 +1,130 @@
+#include "platform/StoreWriter.h"
+
+#include "platform/LocalStore.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+std::unique_ptr<StoreWriter> &writer()
+{
+    static std::unique_ptr<StoreWriter> instance;
+    return instance;
+}
+} // namespace
+
+StoreWriter &StoreWriter::instance()
+{
+    if (!writer()) {
+        writer().reset(new StoreWriter);
+        // Qt's SQL layer must still be there when the last writes end.
+        qAddPostRoutine(&StoreWriter::finishIfRunning);
+    }
+    return *writer();
+}
+
+void StoreWriter::finishIfRunning()
+{
+    if (writer())
+        writer()->finish();
+}
+
+StoreWriter::StoreWriter() : m_worker(std::make_unique<QObject>())
+{
+    m_thread.setObjectName(QStringLiteral("store writer"));
+    m_worker->moveToThread(&m_thread);
+    m_thread.start();
+}
+
+StoreWriter::~StoreWriter()
+{
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void StoreWriter::write(Batch batch)
+{
+    QMetaObject::invokeMethod(
+        m_worker.get(),
+        [this, batch = std::move(batch)]() mutable {
+            m_pending.append(std::move(batch));
+            writePending();
+        },
+        Qt::QueuedConnection);
+}
+
+void StoreWriter::waitForWrites()
+{
+    // The call runs after every write handed over before it.
+    QMetaObject::invokeMethod(m_worker.get(), [] {}, Qt::BlockingQueuedConnection);
+}
+
+void StoreWriter::finish()
+{
+    QMetaObject::invokeMethod(m_worker.get(), [this] { closeConnection(); }, Qt::BlockingQueuedConnection);
+}
+
+void StoreWriter::closeConnection()
+{
+    if (m_connection.isEmpty())
+        return;
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
+    m_connection.clear();
+}
+
+void StoreWriter::writePending()
+{
+    const QString path = m_pending.last().path;
+    // A batch for another database (tests move it) leaves the earlier ones behind.
+    m_pending.removeIf([&path](const Batch &batch) { return batch.path != path; });
+    if (path != m_path)
+        closeConnection();
+    if (m_connection.isEmpty()) {
+        m_connection = QStringLiteral("store-writer");
+        m_path = path;
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(path);
+        // Each commit is on the device when it returns: a crash or a power
+        // loss after a save keeps it.
+        if (db.open())
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.isOpen() || !db.transaction()) {
+        qCWarning(lcStore).noquote() << "cannot flush the stores at" << path << ":" << db.lastError().text()
+                                     << "; the next flush tries again";
+        return;
+    }
+    QSqlQuery put(db);
+    put.prepare(QStringLiteral("INSERT OR REPLACE INTO records (store, key, body) VALUES (?, ?, ?)"));
+    QSqlQuery drop(db);
+    drop.prepare(QStringLiteral("DELETE FROM records WHERE store = ? AND key = ?"));
+    for (const Batch &batch : std::as_const(m_pending)) {
+        for (const Change &change : batch.changes) {
+            QSqlQuery &q = change.body ? put : drop;
+            q.addBindValue(batch.store);
+            q.addBindValue(change.key);
+            if (change.body) {
+                // An empty body is still a body: bind it as a non-null blob.
+                QByteArray body = change.body->size() == 1 ? change.body->first() : change.body->join();
+                q.addBindValue(body.isNull() ? QByteArray("", 0) : body);
+            }
+            if (!q.exec()) {
+                qCWarning(lcStore).noquote() << "cannot write" << change.key << "of store" << batch.store << ":"
+                                             << q.lastError().text() << "; the next flush tries again";
+                db.rollback();
+                return;
+            }
+        }
+    }
+    if (!db.commit()) {
+        qCWarning(lcStore).noquote() << "cannot commit the stores at" << path << ":" << db.lastError().text()
+                                     << "; the next flush tries again";
+        db.rollback();
+        return;
+    }
+    m_pending.clear();
+}
