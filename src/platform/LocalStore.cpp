@@ -120,6 +120,7 @@ std::unique_ptr<LocalStore> LocalStore::tryOpen(const QString &name, const QStri
             error->text = db.lastError().text();
             return nullptr;
         }
+        StoreWriter::prepareConnection(db);
     }
     *error = store->load();
     if (!error->text.isEmpty())

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 namespace {
 std::unique_ptr<StoreWriter> &writer()
@@ -23,6 +25,15 @@ StoreWriter &StoreWriter::instance()
         qAddPostRoutine(&StoreWriter::finishIfRunning);
     }
     return *writer();
+}
+
+void StoreWriter::prepareConnection(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    if (sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData()))
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void StoreWriter::finishIfRunning()
@@ -89,10 +100,15 @@ void StoreWriter::writePending()
         db.setDatabaseName(path);
         // Each commit is on the device when it returns: a crash or a power
         // loss after a save keeps it.
-        if (db.open())
+        if (db.open()) {
+            prepareConnection(db);
             QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        }
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // The log holds the commits since the last copy into the database; it is
+    // copied before each new one, so a start reads no more than one save from it.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
     if (!db.isOpen() || !db.transaction()) {
         qCWarning(lcStore).noquote() << "cannot flush the stores at" << path << ":" << db.lastError().text()
                                      << "; the next flush tries again";

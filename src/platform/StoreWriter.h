@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QSqlDatabase>
 #include <QThread>
 #include <memory>
 #include <optional>
@@ -30,6 +31,12 @@ public:
     };
 
     static StoreWriter &instance();
+    // Sets up a connection to the stores' database: the log of commits stays
+    // as it is when the connection closes. The last connection to close
+    // would otherwise copy it into the database and wait for the disk twice
+    // more as the process ends, though every commit is on the device already
+    // and the next start reads the log.
+    static void prepareConnection(const QSqlDatabase &db);
     ~StoreWriter();
 
     void write(Batch batch);

@@ -40,6 +40,21 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Copies the log of commits into the database and removes it, as the last
+// connection to close does by default.
+void foldLogIntoDatabase(const QString &path)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fold"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM records")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fold"));
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
+}
+
 // The bytes of a store file as this program writes it, holding one profile.
 QByteArray storeFileBytes()
 {
@@ -302,6 +317,10 @@ private Q_SLOTS:
         ProfileDataManager::instance().currentProfile().setCoins(42);
         QVERIFY(ProfileDataManager::instance().save());
         ProfileDataManager::resetForTests();
+        // The stores keep their log of commits beside the database, and where
+        // that file can be written the store can too: the database alone, as
+        // a copy from elsewhere would be, is what cannot be written.
+        foldLogIntoDatabase(m_folder->databasePath());
         const QString folder = QFileInfo(m_folder->databasePath()).absolutePath();
         ReadOnlyFolder readOnly(folder);
         if (!readOnly.holds())
