@@ -57,28 +57,60 @@ StoreWriter::~StoreWriter()
 
 void StoreWriter::write(Batch batch)
 {
-    QMetaObject::invokeMethod(
-        m_worker.get(),
-        [this, batch = std::move(batch)]() mutable {
-            m_pending.append(std::move(batch));
-            writePending();
-        },
-        Qt::QueuedConnection);
+    {
+        QMutexLocker lock(&m_queueLock);
+        m_queued.append(std::move(batch));
+    }
+    QMetaObject::invokeMethod(m_worker.get(), [this] { writeQueued(); }, Qt::QueuedConnection);
+}
+
+void StoreWriter::writeQueued()
+{
+    {
+        QMutexLocker lock(&m_queueLock);
+        if (m_queued.isEmpty())
+            return;
+        m_pending.append(std::move(m_queued));
+        m_queued.clear();
+    }
+    writePending();
+    // Copying the log into the database waits for the disk twice: it is done
+    // once the writes have paused, and never on the way out.
+    if (!m_idle) {
+        m_idle = std::make_unique<QTimer>();
+        m_idle->setSingleShot(true);
+        m_idle->setInterval(2000);
+        QObject::connect(m_idle.get(), &QTimer::timeout, [this] { copyLogIntoDatabase(); });
+    }
+    m_idle->start();
+}
+
+void StoreWriter::copyLogIntoDatabase()
+{
+    if (!m_connection.isEmpty())
+        QSqlQuery(QSqlDatabase::database(m_connection, false)).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
 }
 
 void StoreWriter::waitForWrites()
 {
     // The call runs after every write handed over before it.
-    QMetaObject::invokeMethod(m_worker.get(), [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(m_worker.get(), [this] { writeQueued(); }, Qt::BlockingQueuedConnection);
 }
 
 void StoreWriter::finish()
 {
-    QMetaObject::invokeMethod(m_worker.get(), [this] { closeConnection(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker.get(),
+        [this] {
+            writeQueued();
+            closeConnection();
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 void StoreWriter::closeConnection()
 {
+    m_idle.reset();
     if (m_connection.isEmpty())
         return;
     QSqlDatabase::database(m_connection, false).close();
@@ -106,9 +138,6 @@ void StoreWriter::writePending()
         }
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    // The log holds the commits since the last copy into the database; it is
-    // copied before each new one, so a start reads no more than one save from it.
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
     if (!db.isOpen() || !db.transaction()) {
         qCWarning(lcStore).noquote() << "cannot flush the stores at" << path << ":" << db.lastError().text()
                                      << "; the next flush tries again";

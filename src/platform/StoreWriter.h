@@ -2,18 +2,20 @@
 
 #include <QByteArrayList>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QSqlDatabase>
 #include <QThread>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
 // The one writer of the stores' database. Flushed changes are written on a
 // thread of its own, so a save costs the UI thread nothing but handing them
-// over: each flush in one transaction, in the order of the flushes, on the
-// device when its commit returns. A flush that fails (logged) is written
-// again with the next one.
+// over: in the order of the flushes, every flush whole in one transaction
+// (flushes that wait together share one), on the device when its commit
+// returns. A flush that fails (logged) is written again with the next one.
 class StoreWriter
 {
 public:
@@ -50,13 +52,19 @@ public:
 private:
     StoreWriter();
     // On the writer's thread.
+    void writeQueued();
     void writePending();
+    void copyLogIntoDatabase();
     void closeConnection();
 
     QThread m_thread;
     std::unique_ptr<QObject> m_worker;
+    QMutex m_queueLock;
+    // Handed over, not yet taken by the writer.
+    QList<Batch> m_queued;
     // Touched on the writer's thread only.
     QString m_connection;
     QString m_path;
     QList<Batch> m_pending;
+    std::unique_ptr<QTimer> m_idle;
 };
