@@ -4,7 +4,6 @@
 #include "model/QuizletTermSet.h"
 #include "services/SOPersistence.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -39,7 +38,7 @@ public:
         struct Encoded
         {
             quint64 stamp;
-            QByteArray bytes;
+            SharedBytes bytes;
         };
 
         quint64 m_lastChange = Storable::nextChangeStamp();

@@ -201,14 +201,14 @@ LocalStore::OpenError LocalStore::load()
     if (!q.exec())
         return {q.lastError().text(), meansNotADatabase(q.lastError())};
     while (q.next())
-        m_values.insert(q.value(0).toString(), {q.value(1).toByteArray()});
+        m_values.insert(q.value(0).toString(), {SharedBytes(q.value(1).toByteArray())});
     return {};
 }
 
 std::optional<QByteArray> LocalStore::value(const QString &key) const
 {
     if (const auto it = m_values.constFind(key); it != m_values.cend())
-        return it->size() == 1 ? it->first() : it->join();
+        return joined(*it);
     if (!m_released.contains(key))
         return std::nullopt;
     StoreWriter::instance().waitForWrites();
@@ -231,9 +231,9 @@ void LocalStore::release(const QString &key)
     m_released.insert(key);
 }
 
-void LocalStore::setValue(const QString &key, const QByteArray &body) { setValue(key, QByteArrayList{body}); }
+void LocalStore::setValue(const QString &key, const QByteArray &body) { setValue(key, RecordPieces{SharedBytes(body)}); }
 
-void LocalStore::setValue(const QString &key, const QByteArrayList &pieces)
+void LocalStore::setValue(const QString &key, const RecordPieces &pieces)
 {
     m_released.remove(key);
     m_values.insert(key, pieces);
@@ -241,23 +241,19 @@ void LocalStore::setValue(const QString &key, const QByteArrayList &pieces)
 }
 
 namespace {
-qsizetype sizeOf(const QByteArrayList &pieces)
+qsizetype sizeOf(const RecordPieces &pieces)
 {
     qsizetype size = 0;
-    for (const QByteArray &piece : pieces)
-        size += piece.size();
+    for (const SharedBytes &piece : pieces)
+        size += piece.size;
     return size;
 }
 } // namespace
 
-bool LocalStore::holds(const QString &key, const QByteArrayList &pieces) const
+bool LocalStore::holds(const QString &key, const RecordPieces &pieces) const
 {
     const auto it = m_values.constFind(key);
-    if (it == m_values.cend() || sizeOf(*it) != sizeOf(pieces))
-        return false;
-    if (*it == pieces)
-        return true;
-    return (it->size() == 1 ? it->first() : it->join()) == (pieces.size() == 1 ? pieces.first() : pieces.join());
+    return it != m_values.cend() && sizeOf(*it) == sizeOf(pieces) && joined(*it) == joined(pieces);
 }
 
 void LocalStore::remove(const QString &key)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/Record.h"
+
 #include <QByteArray>
-#include <QByteArrayList>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
@@ -39,11 +40,11 @@ public:
     // database again should anyone ask.
     void release(const QString &key);
     void setValue(const QString &key, const QByteArray &body);
-    // A body given as consecutive pieces, joined only as it is written.
-    void setValue(const QString &key, const QByteArrayList &pieces);
+    // A body given as consecutive runs, joined only as it is written.
+    void setValue(const QString &key, const RecordPieces &pieces);
     // Whether memory holds these very bytes under the key (bytes released to
     // the database do not count: reading them back costs more than a write).
-    bool holds(const QString &key, const QByteArrayList &pieces) const;
+    bool holds(const QString &key, const RecordPieces &pieces) const;
     void remove(const QString &key);
     void clear();
     bool hasUnflushedChanges() const { return !m_dirty.isEmpty(); }
@@ -78,7 +79,7 @@ private:
     QString m_connection;
     QString m_path;
     bool m_readOnly = false;
-    QHash<QString, QByteArrayList> m_values;
+    QHash<QString, RecordPieces> m_values;
     // Keys whose bytes are in the database only.
     QSet<QString> m_released;
     QSet<QString> m_dirty;

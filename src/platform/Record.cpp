@@ -43,12 +43,26 @@ void RecordWriter::writeUTF(const QString &text)
     m_stream.writeRawData(utf8.constData(), int(utf8.size()));
 }
 
-void RecordWriter::writeShared(const QByteArray &bytes)
+QByteArray joined(const RecordPieces &pieces)
+{
+    if (pieces.size() == 1 && pieces.first().from == 0 && pieces.first().size == pieces.first().array.size())
+        return pieces.first().array;
+    qsizetype size = 0;
+    for (const SharedBytes &piece : pieces)
+        size += piece.size;
+    QByteArray whole;
+    whole.reserve(size);
+    for (const SharedBytes &piece : pieces)
+        whole.append(piece.view());
+    return whole;
+}
+
+void RecordWriter::writeShared(const SharedBytes &bytes)
 {
     if (bytes.isEmpty())
         return;
     m_shared.append({m_bytes.size(), bytes});
-    m_sharedSize += bytes.size();
+    m_sharedSize += bytes.size;
 }
 
 void RecordWriter::append(const RecordWriter &other)
@@ -62,31 +76,22 @@ void RecordWriter::append(const RecordWriter &other)
     writeBytes(QByteArray::fromRawData(other.m_bytes.constData() + from, other.m_bytes.size() - from));
 }
 
-QByteArrayList RecordWriter::pieces() const
+RecordPieces RecordWriter::pieces() const
 {
-    QByteArrayList parts;
+    RecordPieces parts;
     qsizetype from = 0;
     for (const Splice &splice : m_shared) {
         if (splice.at > from)
-            parts.append(m_bytes.mid(from, splice.at - from));
+            parts.append(SharedBytes(m_bytes, from, splice.at - from));
         parts.append(splice.bytes);
         from = splice.at;
     }
     if (from < m_bytes.size() || parts.isEmpty())
-        parts.append(from == 0 ? m_bytes : m_bytes.mid(from));
+        parts.append(SharedBytes(m_bytes, from, m_bytes.size() - from));
     return parts;
 }
 
-QByteArray RecordWriter::bytes() const
-{
-    if (m_shared.isEmpty())
-        return m_bytes;
-    QByteArray joined;
-    joined.reserve(size());
-    for (const QByteArray &part : pieces())
-        joined.append(part);
-    return joined;
-}
+QByteArray RecordWriter::bytes() const { return m_shared.isEmpty() ? m_bytes : joined(pieces()); }
 
 void RecordWriter::writeRecord(const Storable &record)
 {
@@ -104,14 +109,19 @@ QByteArray RecordWriter::envelope(const Storable &record)
     return out.bytes();
 }
 
-QByteArrayList RecordWriter::envelopePieces(const Storable &record)
+RecordPieces RecordWriter::envelopePieces(const Storable &record)
 {
     RecordWriter out;
     out.writeRecord(record);
     return out.pieces();
 }
 
-RecordReader::RecordReader(const QByteArray &bytes) : m_bytes(bytes) {}
+RecordReader::RecordReader(const QByteArray &bytes) : m_bytes(bytes), m_owner(bytes) {}
+
+RecordReader::RecordReader(const QByteArray &bytes, const QByteArray &owner, qint64 ownerFrom)
+    : m_bytes(bytes), m_owner(owner), m_ownerFrom(ownerFrom)
+{
+}
 
 void RecordReader::need(qint64 n) const
 {
@@ -180,7 +190,7 @@ std::unique_ptr<Storable> RecordReader::readRecord()
     if (!record)
         throw RecordError("unknown record type " + alias.toStdString());
     // The body is read in place: no nested reader outlives this one.
-    RecordReader body(QByteArray::fromRawData(m_bytes.constData() + m_pos, length));
+    RecordReader body(QByteArray::fromRawData(m_bytes.constData() + m_pos, length), m_owner, m_ownerFrom + m_pos);
     m_pos += length;
     record->readExternal(body);
     if (!body.atEnd())

@@ -154,7 +154,7 @@ void StoreWriter::writePending()
             q.addBindValue(change.key);
             if (change.body) {
                 // An empty body is still a body: bind it as a non-null blob.
-                QByteArray body = change.body->size() == 1 ? change.body->first() : change.body->join();
+                const QByteArray body = joined(*change.body);
                 q.addBindValue(body.isNull() ? QByteArray("", 0) : body);
             }
             if (!q.exec()) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArrayList>
+#include "platform/Record.h"
+
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -22,8 +23,8 @@ public:
     struct Change
     {
         QString key;
-        // The body as consecutive pieces; none where the key was removed.
-        std::optional<QByteArrayList> body;
+        // The body as consecutive runs; none where the key was removed.
+        std::optional<RecordPieces> body;
     };
     struct Batch
     {

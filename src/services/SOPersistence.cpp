@@ -172,7 +172,7 @@ bool SOPersistence::save()
         qCWarning(lcPersistence).noquote() << "store" << m_name << "is not open; nothing saved";
         return false;
     }
-    QHash<QString, QByteArrayList> records;
+    QHash<QString, RecordPieces> records;
     for (auto it = m_live.cbegin(); it != m_live.cend(); ++it) {
         if (unchanged(it.key(), **it))
             continue;
