@@ -192,6 +192,8 @@ LocalStore::OpenError LocalStore::load()
     // disk twice per transaction. A read-only database keeps its mode.
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // Records are read straight from the mapped file rather than copied into a page cache first.
+    q.exec(QStringLiteral("PRAGMA mmap_size=1073741824"));
     if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS records ("
                                "store TEXT NOT NULL, key TEXT NOT NULL, body BLOB NOT NULL, "
                                "PRIMARY KEY (store, key))")))

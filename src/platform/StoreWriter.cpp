@@ -10,6 +10,9 @@
 #include <sqlite3.h>
 
 namespace {
+// A save at least this large is folded into the database as soon as it is written.
+constexpr qsizetype LARGE_SAVE_BYTES = 1 << 20;
+
 std::unique_ptr<StoreWriter> &writer()
 {
     static std::unique_ptr<StoreWriter> instance;
@@ -73,9 +76,13 @@ void StoreWriter::writeQueued()
         m_pending.append(std::move(m_queued));
         m_queued.clear();
     }
-    writePending();
-    // Copying the log into the database waits for the disk twice: it is done
-    // once the writes have paused, and never on the way out.
+    // A large save is folded into the database at once, so the next start
+    // reads it from the mapped file; the log of small ones waits until the
+    // writes pause (copying it waits for the disk twice).
+    if (writePending() > LARGE_SAVE_BYTES) {
+        copyLogIntoDatabase();
+        return;
+    }
     if (!m_idle) {
         m_idle = std::make_unique<QTimer>();
         m_idle->setSingleShot(true);
@@ -88,7 +95,7 @@ void StoreWriter::writeQueued()
 void StoreWriter::copyLogIntoDatabase()
 {
     if (!m_connection.isEmpty())
-        QSqlQuery(QSqlDatabase::database(m_connection, false)).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+        QSqlQuery(QSqlDatabase::database(m_connection, false)).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
 void StoreWriter::waitForWrites()
@@ -118,7 +125,7 @@ void StoreWriter::closeConnection()
     m_connection.clear();
 }
 
-void StoreWriter::writePending()
+qsizetype StoreWriter::writePending()
 {
     const QString path = m_pending.last().path;
     // A batch for another database (tests move it) leaves the earlier ones behind.
@@ -141,8 +148,9 @@ void StoreWriter::writePending()
     if (!db.isOpen() || !db.transaction()) {
         qCWarning(lcStore).noquote() << "cannot flush the stores at" << path << ":" << db.lastError().text()
                                      << "; the next flush tries again";
-        return;
+        return 0;
     }
+    qsizetype written = 0;
     QSqlQuery put(db);
     put.prepare(QStringLiteral("INSERT OR REPLACE INTO records (store, key, body) VALUES (?, ?, ?)"));
     QSqlQuery drop(db);
@@ -156,12 +164,13 @@ void StoreWriter::writePending()
                 // An empty body is still a body: bind it as a non-null blob.
                 const QByteArray body = joined(*change.body);
                 q.addBindValue(body.isNull() ? QByteArray("", 0) : body);
+                written += body.size();
             }
             if (!q.exec()) {
                 qCWarning(lcStore).noquote() << "cannot write" << change.key << "of store" << batch.store << ":"
                                              << q.lastError().text() << "; the next flush tries again";
                 db.rollback();
-                return;
+                return 0;
             }
         }
     }
@@ -169,7 +178,8 @@ void StoreWriter::writePending()
         qCWarning(lcStore).noquote() << "cannot commit the stores at" << path << ":" << db.lastError().text()
                                      << "; the next flush tries again";
         db.rollback();
-        return;
+        return 0;
     }
     m_pending.clear();
+    return written;
 }

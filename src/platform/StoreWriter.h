@@ -54,7 +54,8 @@ private:
     StoreWriter();
     // On the writer's thread.
     void writeQueued();
-    void writePending();
+    // The bytes written, 0 where the write failed.
+    qsizetype writePending();
     void copyLogIntoDatabase();
     void closeConnection();
 
