@@ -1,6 +1,7 @@
 #include "FullPathTable.h"
 #include "controller/ProfileDataManager.h"
 #include "controller/TermsetDataManager.h"
+#include "model/Settings.h"
 #include "model/Constants.h"
 #include "model/DevedaHexGridStack.h"
 #include "platform/Clock.h"
@@ -143,6 +144,34 @@ void BM_SaveAfterAddingOneSet(benchmark::State &state)
     LocalStore::setDatabasePath(QString());
 }
 BENCHMARK(BM_SaveAfterAddingOneSet)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The stores' part of the game's exit: the profile changed since its last
+// save (as the launch count does at every start) and ten sets are saved; the
+// quit saves both stores and closes them, and the last save must be on the
+// device before the process may end. The window's own tear-down is left out
+// (bench_exit has the whole exit), and so are the writes before the quit.
+void BM_StoresAtExit(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        LocalStore::setDatabasePath(dir.filePath(QStringLiteral("stores.sqlite")));
+        ProfileDataManager::resetForTests();
+        TermsetDataManager::resetForTests();
+        saveSets(listTerm, 10);
+        LocalStore::waitForWrites();
+        ProfileDataManager::instance().currentProfile().settings().setApplicationLaunchCount(2);
+        state.ResumeTiming();
+        ProfileDataManager::instance().save();
+        TermsetDataManager::getInstance().saveCache();
+        TermsetDataManager::resetForTests();
+        ProfileDataManager::resetForTests();
+        state.PauseTiming();
+        LocalStore::setDatabasePath(QString());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StoresAtExit)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A game's first board from a saved set not used yet in this run: its
 // entries are read then, and the board is made as a request makes it.
