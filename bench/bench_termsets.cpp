@@ -1,6 +1,7 @@
 #include "FullPathTable.h"
 #include "controller/ProfileDataManager.h"
 #include "controller/TermsetDataManager.h"
+#include "model/Settings.h"
 #include "model/Constants.h"
 #include "model/DevedaHexGridStack.h"
 #include "platform/Clock.h"
@@ -42,25 +43,27 @@ QString playableTerm(int t)
     return verbs[t % verbs.size()] + QLatin1Char(' ') + particles[t / verbs.size() % particles.size()];
 }
 
-void saveSets(QString (*term)(int) = listTerm)
+std::shared_ptr<QuizletTermSet> makeSet(qint32 id, QString (*term)(int) = listTerm)
 {
-    PlayerProfile &profile = ProfileDataManager::instance().currentProfile();
+    auto header = std::make_shared<QuizletSetData>();
+    header->setId(id);
+    header->setName(QStringLiteral("Phrasal verbs, part %1").arg(id));
+    header->setDescription(QStringLiteral("Everyday phrasal verbs with their meanings"));
+    header->setTerm_count(TERMS_PER_SET);
+    auto set = std::make_shared<QuizletTermSet>(header);
+    for (int t = 0; t < TERMS_PER_SET; ++t)
+        set->addWord(term(t), QStringLiteral("to admire and respect someone, number %1 of the set").arg(t),
+                     t % 3 ? QString() : QStringLiteral("https://pictures.example/%1/%2.png").arg(id).arg(t));
+    set->initializeScores();
+    ProfileDataManager::instance().currentProfile().addScore(set->quizletID(), set->quizletScores());
+    return set;
+}
+
+void saveSets(QString (*term)(int) = listTerm, int count = SET_COUNT)
+{
     TermsetDataManager &store = TermsetDataManager::getInstance();
-    for (qint32 s = 0; s < SET_COUNT; ++s) {
-        auto header = std::make_shared<QuizletSetData>();
-        header->setId(1000 + s);
-        header->setName(QStringLiteral("Phrasal verbs, part %1").arg(s));
-        header->setDescription(QStringLiteral("Everyday phrasal verbs with their meanings"));
-        header->setTerm_count(TERMS_PER_SET);
-        auto set = std::make_shared<QuizletTermSet>(header);
-        for (int t = 0; t < TERMS_PER_SET; ++t)
-            set->addWord(term(t),
-                         QStringLiteral("to admire and respect someone, number %1 of the set").arg(t),
-                         t % 3 ? QString() : QStringLiteral("https://pictures.example/%1/%2.png").arg(s).arg(t));
-        set->initializeScores();
-        profile.addScore(set->quizletID(), set->quizletScores());
-        store.cacheTermSet(set);
-    }
+    for (qint32 s = 0; s < count; ++s)
+        store.cacheTermSet(makeSet(1000 + s, term));
     ProfileDataManager::instance().save();
     store.saveCache();
 }
@@ -111,6 +114,64 @@ void BM_SaveCacheWithoutChange(benchmark::State &state)
     LocalStore::setDatabasePath(QString());
 }
 BENCHMARK(BM_SaveCacheWithoutChange)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The UI thread's part of the save after a download adds one set to the
+// range(0) sets saved before: the set goes into the map, then the store is
+// saved. Making the set is left out, and so is the writing to the device
+// where it runs beside the UI thread (each save starts with the last one done).
+void BM_SaveAfterAddingOneSet(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    LocalStore::setDatabasePath(dir.filePath(QStringLiteral("stores.sqlite")));
+    ProfileDataManager::resetForTests();
+    TermsetDataManager::resetForTests();
+    saveSets(listTerm, int(state.range(0)));
+    TermsetDataManager::resetForTests();
+    TermsetDataManager &store = TermsetDataManager::getInstance();
+    store.loadCachedTermSets();
+    qint32 id = 1000000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto set = makeSet(id++);
+        LocalStore::waitForWrites();
+        state.ResumeTiming();
+        store.cacheTermSet(set);
+        store.saveCache();
+    }
+    LocalStore::finishWrites();
+    TermsetDataManager::resetForTests();
+    ProfileDataManager::resetForTests();
+    LocalStore::setDatabasePath(QString());
+}
+BENCHMARK(BM_SaveAfterAddingOneSet)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The stores' part of the game's exit: the profile changed since its last
+// save (as the launch count does at every start) and ten sets are saved; the
+// quit saves both stores and closes them, and the last save must be on the
+// device before the process may end. The window's own tear-down is left out
+// (bench_exit has the whole exit), and so are the writes before the quit.
+void BM_StoresAtExit(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        LocalStore::setDatabasePath(dir.filePath(QStringLiteral("stores.sqlite")));
+        ProfileDataManager::resetForTests();
+        TermsetDataManager::resetForTests();
+        saveSets(listTerm, 10);
+        LocalStore::waitForWrites();
+        ProfileDataManager::instance().currentProfile().settings().setApplicationLaunchCount(2);
+        state.ResumeTiming();
+        ProfileDataManager::instance().save();
+        TermsetDataManager::getInstance().saveCache();
+        TermsetDataManager::resetForTests();
+        ProfileDataManager::resetForTests();
+        state.PauseTiming();
+        LocalStore::setDatabasePath(QString());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StoresAtExit)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A game's first board from a saved set not used yet in this run: its
 // entries are read then, and the board is made as a request makes it.
@@ -167,6 +228,9 @@ int loadOnce(const QString &databasePath)
     std::_Exit(0); // the figure is taken; tearing the sets down is no part of it
 }
 
+// Start-up's load of range(0) saved sets in a fresh process, as the process
+// itself times it: the process's start, the profile's read and the tear-down
+// are left out.
 void BM_LoadInAFreshProcess(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -174,7 +238,8 @@ void BM_LoadInAFreshProcess(benchmark::State &state)
     LocalStore::setDatabasePath(path);
     ProfileDataManager::resetForTests();
     TermsetDataManager::resetForTests();
-    saveSets();
+    const int count = int(state.range(0));
+    saveSets(listTerm, count);
     TermsetDataManager::resetForTests();
     ProfileDataManager::resetForTests();
     LocalStore::setDatabasePath(QString());
@@ -185,7 +250,7 @@ void BM_LoadInAFreshProcess(benchmark::State &state)
         process.waitForFinished(60000);
         const QString out = QString::fromUtf8(process.readAllStandardOutput());
         const auto match = QRegularExpression(QStringLiteral("([\\d.]+) ms, (\\d+) kB heap")).match(out);
-        if (!match.hasMatch() || !out.contains(QStringLiteral("loaded %1 sets").arg(SET_COUNT))) {
+        if (!match.hasMatch() || !out.contains(QStringLiteral("loaded %1 sets").arg(count))) {
             state.SkipWithError("the fresh process did not load the sets");
             return;
         }
@@ -194,7 +259,7 @@ void BM_LoadInAFreshProcess(benchmark::State &state)
     }
     state.counters["heap_kB"] = heapKb;
 }
-BENCHMARK(BM_LoadInAFreshProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_LoadInAFreshProcess)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 } // namespace
 

@@ -5,7 +5,7 @@ set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6sql6-sqlite
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev
   qt6-multimedia-dev qt6-svg-dev qt6-speech-dev qt6-speech-flite-plugin
   qt6-declarative-dev qt6-tools-dev qt6-l10n-tools
   libgl-dev libgl1-mesa-dri libegl1

@@ -11,6 +11,7 @@
 #include "platform/Analytics.h"
 #include "platform/AppSettings.h"
 #include "platform/EventDispatcher.h"
+#include "platform/LocalStore.h"
 #include "platform/UiScale.h"
 #include "platform/ViewNavigator.h"
 #include "utils/DeviceMetricsHelper.h"
@@ -112,6 +113,8 @@ void VekAppMobile::saveStores()
 {
     ProfileDataManager::instance().save();
     TermsetDataManager::getInstance().saveCache();
+    // The process ends next: the last save must be on the device first.
+    LocalStore::finishWrites();
 }
 
 void VekAppMobile::increaseLaunchCount()

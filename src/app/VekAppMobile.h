@@ -68,8 +68,9 @@ public:
     // The store's web page of the package (a setting).
     static QUrl googlePlayWebUrl();
 
-    // Writes the profile and the saved term sets; the game does this as it
-    // quits, so nothing changed in the run is lost.
+    // Writes the profile and the saved term sets and waits until they are on
+    // the device; the game does this as it quits, so nothing changed in the
+    // run is lost.
     void saveStores();
 
     // Back key handling, as the stage's key handlers: true when used.

@@ -28,6 +28,41 @@ std::optional<quint64> TermsetDataManager::CachedTermSets::lastChange() const
     return latest;
 }
 
+void TermsetDataManager::CachedTermSets::writeExternal(RecordWriter &out) const
+{
+    // Sets that left the map leave the kept bytes too.
+    QHash<const QuizletTermSet *, Encoded> kept;
+    kept.reserve(length());
+    out.writeInt(qint32(length()));
+    for (qsizetype i = 0; i < length(); ++i) {
+        const QuizletTermSet &set = *values()[i];
+        out.writeUTF(keys()[i].toString());
+        Encoded encoded = m_encoded.value(&set);
+        if (encoded.bytes.isEmpty() || encoded.stamp != set.lastChangeStamp())
+            encoded = {set.lastChangeStamp(), RecordWriter::envelope(set)};
+        out.writeShared(encoded.bytes);
+        kept.insert(&set, std::move(encoded));
+    }
+    m_encoded = std::move(kept);
+}
+
+void TermsetDataManager::CachedTermSets::readExternal(RecordReader &in)
+{
+    const qint32 count = in.readInt();
+    // A key text (2 bytes at least) and a nested record (alias and length, 6).
+    in.requireCount(count, 8);
+    reserve(count);
+    for (qint32 i = 0; i < count; ++i) {
+        const QString key = in.readUTF();
+        const qint64 start = in.position();
+        std::shared_ptr<QuizletTermSet> set(in.readRecordOf<QuizletTermSet>());
+        // A damaged set is written anew, with what could be read.
+        if (!set->isDamaged())
+            m_encoded.insert(set.get(), {set->lastChangeStamp(), in.bytesRead(start, in.position())});
+        putEntry(key, std::move(set));
+    }
+}
+
 TermsetDataManager &TermsetDataManager::getInstance()
 {
     if (!singleton())

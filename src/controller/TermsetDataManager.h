@@ -4,6 +4,7 @@
 #include "model/QuizletTermSet.h"
 #include "services/SOPersistence.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -26,9 +27,22 @@ public:
         QString recordAlias() const override { return QStringLiteral("CachedTermSets"); }
         // The latest change of the map itself or of any of its sets.
         std::optional<quint64> lastChange() const override;
+        // The stored form of a map of records; each set that has not changed
+        // since it was read or written keeps its bytes, so a save encodes
+        // only the sets that changed.
+        void writeExternal(RecordWriter &out) const override;
+        void readExternal(RecordReader &in) override;
 
     private:
+        // A set's record as it was last read or written, and the set's stamp then.
+        struct Encoded
+        {
+            quint64 stamp;
+            SharedBytes bytes;
+        };
+
         quint64 m_lastChange = Storable::nextChangeStamp();
+        mutable QHash<const QuizletTermSet *, Encoded> m_encoded;
     };
 
     static inline const QString STORE_NAME = QStringLiteral("Termsets");

@@ -78,7 +78,7 @@ void QuizletTermSet::writeExternal(RecordWriter &out) const
     // Entries never read since the record was are written back as they came.
     if (entriesDeferred()) {
         out.writeInt(qint32(entryCount()));
-        out.writeBytes(m_deferredBytes);
+        out.writeShared(m_deferredBytes);
         return;
     }
     out.writeInt(qint32(entries().length()));
@@ -129,13 +129,14 @@ void QuizletTermSet::deferEntries(const RecordReader &in, qint64 from, qint64 to
         return;
     m_deferredBytes = in.bytesRead(from, to);
     TermSet::deferEntries(count, [this, count] {
-        RecordReader stored(m_deferredBytes);
+        const QByteArrayView bytes = m_deferredBytes.view();
+        RecordReader stored(QByteArray::fromRawData(bytes.data(), bytes.size()));
         entries().reserve(count);
         for (qint32 i = 0; i < count; ++i) {
             const qint32 key = stored.readInt();
             adoptEntry(key, readEntry(stored));
         }
-        m_deferredBytes = QByteArray();
+        m_deferredBytes = SharedBytes();
     });
 }
 

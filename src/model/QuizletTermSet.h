@@ -72,5 +72,5 @@ private:
     QMetaObject::Connection m_headerConnection;
     bool m_damaged = false;
     // The stored entries not read yet, as they came from the record.
-    QByteArray m_deferredBytes;
+    SharedBytes m_deferredBytes;
 };

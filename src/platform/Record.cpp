@@ -43,13 +43,63 @@ void RecordWriter::writeUTF(const QString &text)
     m_stream.writeRawData(utf8.constData(), int(utf8.size()));
 }
 
+QByteArray joined(const RecordPieces &pieces)
+{
+    if (pieces.size() == 1 && pieces.first().from == 0 && pieces.first().size == pieces.first().array.size())
+        return pieces.first().array;
+    qsizetype size = 0;
+    for (const SharedBytes &piece : pieces)
+        size += piece.size;
+    QByteArray whole;
+    whole.reserve(size);
+    for (const SharedBytes &piece : pieces)
+        whole.append(piece.view());
+    return whole;
+}
+
+void RecordWriter::writeShared(const SharedBytes &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    m_shared.append({m_bytes.size(), bytes});
+    m_sharedSize += bytes.size;
+}
+
+void RecordWriter::append(const RecordWriter &other)
+{
+    qsizetype from = 0;
+    for (const Splice &splice : other.m_shared) {
+        writeBytes(QByteArray::fromRawData(other.m_bytes.constData() + from, splice.at - from));
+        writeShared(splice.bytes);
+        from = splice.at;
+    }
+    writeBytes(QByteArray::fromRawData(other.m_bytes.constData() + from, other.m_bytes.size() - from));
+}
+
+RecordPieces RecordWriter::pieces() const
+{
+    RecordPieces parts;
+    qsizetype from = 0;
+    for (const Splice &splice : m_shared) {
+        if (splice.at > from)
+            parts.append(SharedBytes(m_bytes, from, splice.at - from));
+        parts.append(splice.bytes);
+        from = splice.at;
+    }
+    if (from < m_bytes.size() || parts.isEmpty())
+        parts.append(SharedBytes(m_bytes, from, m_bytes.size() - from));
+    return parts;
+}
+
+QByteArray RecordWriter::bytes() const { return m_shared.isEmpty() ? m_bytes : joined(pieces()); }
+
 void RecordWriter::writeRecord(const Storable &record)
 {
     RecordWriter body;
     record.writeExternal(body);
     writeUTF(record.recordAlias());
-    writeInt(qint32(body.bytes().size()));
-    m_stream.writeRawData(body.bytes().constData(), int(body.bytes().size()));
+    writeInt(qint32(body.size()));
+    append(body);
 }
 
 QByteArray RecordWriter::envelope(const Storable &record)
@@ -59,7 +109,19 @@ QByteArray RecordWriter::envelope(const Storable &record)
     return out.bytes();
 }
 
-RecordReader::RecordReader(const QByteArray &bytes) : m_bytes(bytes) {}
+RecordPieces RecordWriter::envelopePieces(const Storable &record)
+{
+    RecordWriter out;
+    out.writeRecord(record);
+    return out.pieces();
+}
+
+RecordReader::RecordReader(const QByteArray &bytes) : m_bytes(bytes), m_owner(bytes) {}
+
+RecordReader::RecordReader(const QByteArray &bytes, const QByteArray &owner, qint64 ownerFrom)
+    : m_bytes(bytes), m_owner(owner), m_ownerFrom(ownerFrom)
+{
+}
 
 void RecordReader::need(qint64 n) const
 {
@@ -128,7 +190,7 @@ std::unique_ptr<Storable> RecordReader::readRecord()
     if (!record)
         throw RecordError("unknown record type " + alias.toStdString());
     // The body is read in place: no nested reader outlives this one.
-    RecordReader body(QByteArray::fromRawData(m_bytes.constData() + m_pos, length));
+    RecordReader body(QByteArray::fromRawData(m_bytes.constData() + m_pos, length), m_owner, m_ownerFrom + m_pos);
     m_pos += length;
     record->readExternal(body);
     if (!body.atEnd())

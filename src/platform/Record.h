@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QByteArrayView>
 #include <QDataStream>
 #include <QDateTime>
@@ -12,6 +13,26 @@
 
 class RecordWriter;
 class RecordReader;
+
+// A run of bytes inside a larger array that it shares rather than copies:
+// the array lives as long as the run does, on any thread.
+struct SharedBytes
+{
+    SharedBytes() = default;
+    SharedBytes(QByteArray whole) : array(std::move(whole)), size(array.size()) {}
+    SharedBytes(QByteArray of, qsizetype start, qsizetype length) : array(std::move(of)), from(start), size(length) {}
+
+    QByteArrayView view() const { return QByteArrayView(array.constData() + from, size); }
+    bool isEmpty() const { return size == 0; }
+
+    QByteArray array;
+    qsizetype from = 0;
+    qsizetype size = 0;
+};
+
+// A record's bytes as consecutive runs, joined only where one array is needed.
+using RecordPieces = QList<SharedBytes>;
+QByteArray joined(const RecordPieces &pieces);
 
 // Thrown by a RecordReader on bytes that cannot be the record it reads. It
 // never leaves the store code: readers of outside data catch it.
@@ -74,14 +95,33 @@ public:
     void writeRecord(const Storable &record);
     // Bytes of this encoding as they were read.
     void writeBytes(const QByteArray &bytes) { m_stream.writeRawData(bytes.constData(), int(bytes.size())); }
+    // Bytes of this encoding kept as they are: the encoding shares them
+    // rather than copying them, so a large record made mostly of parts that
+    // did not change costs little to make (see pieces()).
+    void writeShared(const SharedBytes &bytes);
 
-    const QByteArray &bytes() const { return m_bytes; }
+    qsizetype size() const { return m_bytes.size() + m_sharedSize; }
+    // The encoding in one array; pieces() gives it without joining.
+    QByteArray bytes() const;
+    // The encoding as consecutive runs, the shared ones among them as they were given.
+    RecordPieces pieces() const;
 
     static QByteArray envelope(const Storable &record);
+    static RecordPieces envelopePieces(const Storable &record);
 
 private:
+    // Shared bytes that come before the byte at `at` of m_bytes.
+    struct Splice
+    {
+        qsizetype at;
+        SharedBytes bytes;
+    };
+    void append(const RecordWriter &other);
+
     QByteArray m_bytes;
     QDataStream m_stream;
+    QList<Splice> m_shared;
+    qsizetype m_sharedSize = 0;
 };
 
 class RecordReader
@@ -112,8 +152,9 @@ public:
 
     qint64 remaining() const { return m_bytes.size() - m_pos; }
     qint64 position() const { return m_pos; }
-    // A copy of the bytes read between two positions; it outlives the reader.
-    QByteArray bytesRead(qint64 from, qint64 to) const { return QByteArray(m_bytes.constData() + from, to - from); }
+    // The bytes read between two positions, sharing the array the outermost
+    // reader was given; they outlive the reader.
+    SharedBytes bytesRead(qint64 from, qint64 to) const { return {m_owner, m_ownerFrom + from, to - from}; }
     bool atEnd() const { return remaining() == 0; }
     // Fails unless `count` items of at least `minBytesEach` bytes can follow.
     void requireCount(qint64 count, qint64 minBytesEach = 1) const;
@@ -128,6 +169,11 @@ private:
     template <class T>
     T readPlain();
 
+    // A reader of a nested record: `bytes` lie inside `owner`, from `ownerFrom` on.
+    RecordReader(const QByteArray &bytes, const QByteArray &owner, qint64 ownerFrom);
+
     QByteArray m_bytes;
     qint64 m_pos = 0;
+    QByteArray m_owner;
+    qint64 m_ownerFrom = 0;
 };

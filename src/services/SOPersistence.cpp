@@ -172,12 +172,12 @@ bool SOPersistence::save()
         qCWarning(lcPersistence).noquote() << "store" << m_name << "is not open; nothing saved";
         return false;
     }
-    QHash<QString, QByteArray> records;
+    QHash<QString, RecordPieces> records;
     for (auto it = m_live.cbegin(); it != m_live.cend(); ++it) {
         if (unchanged(it.key(), **it))
             continue;
         try {
-            records.insert(it.key(), RecordWriter::envelope(**it));
+            records.insert(it.key(), RecordWriter::envelopePieces(**it));
         } catch (const std::exception &error) {
             qCWarning(lcPersistence).noquote()
                 << "record" << it.key() << "of store" << m_name << "cannot be written:" << error.what();
@@ -185,7 +185,7 @@ bool SOPersistence::save()
         }
     }
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
-        if (m_store->value(it.key()) != *it)
+        if (!m_store->holds(it.key(), *it))
             m_store->setValue(it.key(), *it);
     }
     if (!m_store->flush())

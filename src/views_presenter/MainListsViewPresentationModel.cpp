@@ -224,6 +224,8 @@ void MainListsViewPresentationModel::handleTermSetCheckboxClick(const TermSetPtr
         profile().removeSelectedTermset(set->quizletID());
         m_selectedTermSets->removeIf([id = set->quizletID()](const TermSetPtr &s) { return s->quizletID() == id; });
     }
+    // The next start ticks these sets again, so a crash must not lose them.
+    ProfileDataManager::instance().save();
     populateHighScoreBar();
     updateUIState();
 }
@@ -275,6 +277,9 @@ void MainListsViewPresentationModel::handleDeleteButtonClick()
         store.removeFromCache(*set);
     }
     m_selectedTermSets->clear();
+    // Written at once: a crash must not bring the deleted sets back.
+    ProfileDataManager::instance().save();
+    store.saveCache();
     populateList();
     // The selection is gone, so the best shown is the empty selection's.
     showTodaysBest();

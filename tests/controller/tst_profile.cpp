@@ -6,6 +6,8 @@
 #include "support/TestSupport.h"
 
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -23,6 +25,69 @@ void putOnDevice(const QString &key, const QByteArray &bytes)
     auto store = LocalStore::open(ProfileDataManager::STORE_NAME);
     store->setValue(key, bytes);
     QVERIFY(store->flush());
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Copies the log of commits into the database and removes it, as the last
+// connection to close does by default.
+void foldLogIntoDatabase(const QString &path)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fold"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM records")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fold"));
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
+}
+
+// The bytes of a store file as this program writes it, holding one profile.
+QByteArray storeFileBytes()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stores.sqlite"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE records (store TEXT NOT NULL, key TEXT NOT NULL, "
+                                          "body BLOB NOT NULL, PRIMARY KEY (store, key))"));
+        QSqlQuery(db).exec(QStringLiteral("INSERT INTO records VALUES ('VekProfile', 'profile_default', x'00')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    return readFile(path);
+}
+
+// A database of someone else's, with a table of the stores' name but of another layout.
+QByteArray foreignDatabaseBytes()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.sqlite"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE records (id INTEGER PRIMARY KEY, note TEXT)"));
+        QSqlQuery(db).exec(QStringLiteral("INSERT INTO records (note) VALUES ('not ours')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+    return readFile(path);
 }
 
 PlayerProfile &restart()
@@ -252,6 +317,10 @@ private Q_SLOTS:
         ProfileDataManager::instance().currentProfile().setCoins(42);
         QVERIFY(ProfileDataManager::instance().save());
         ProfileDataManager::resetForTests();
+        // The stores keep their log of commits beside the database, and where
+        // that file can be written the store can too: the database alone, as
+        // a copy from elsewhere would be, is what cannot be written.
+        foldLogIntoDatabase(m_folder->databasePath());
         const QString folder = QFileInfo(m_folder->databasePath()).absolutePath();
         ReadOnlyFolder readOnly(folder);
         if (!readOnly.holds())
@@ -267,13 +336,39 @@ private Q_SLOTS:
 
     void aStoreThatCannotOpenSaysWhy()
     {
-        QFile garbage(m_folder->databasePath());
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write(QByteArray(4096, 'x'));
-        garbage.close();
+        QTemporaryFile blocker;
+        QVERIFY(blocker.open());
+        LocalStore::setDatabasePath(blocker.fileName() + QStringLiteral("/stores.sqlite"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot open store VekProfile at .* : \\S+"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("store VekProfile is not available"));
         QVERIFY(!ProfileDataManager::instance().load());
+    }
+
+    void aFileThatIsNoStoreIsMovedAsideForAFreshOne_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::newRow("garbage") << QByteArray(4096, 'x');
+        QByteArray zeroedHeader = storeFileBytes();
+        zeroedHeader.replace(0, 100, QByteArray(100, '\0'));
+        QTest::newRow("zeroed header") << zeroedHeader;
+        QTest::newRow("table of another layout") << foreignDatabaseBytes();
+    }
+    void aFileThatIsNoStoreIsMovedAsideForAFreshOne()
+    {
+        QFETCH(QByteArray, damaged);
+        const QString path = m_folder->databasePath();
+        // A file set aside before is never overwritten: the next one takes a name of its own.
+        writeFile(path + QStringLiteral(".corrupt"), "set aside before");
+        writeFile(path, damaged);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("store file .* is no store database .* kept as .*"
+                                                              "stores\\.sqlite\\.corrupt\\.2"));
+        ProfileDataManager::instance().currentProfile().setCoins(42);
+        QVERIFY(ProfileDataManager::instance().save());
+        QCOMPARE(readFile(path + QStringLiteral(".corrupt")), QByteArray("set aside before"));
+        QCOMPARE(readFile(path + QStringLiteral(".corrupt.2")), damaged);
+        QCOMPARE(restart().coins(), 42);
+        QCOMPARE(readFile(path + QStringLiteral(".corrupt.2")), damaged);
     }
 
     void aSummarySetIsNeverWritten()

@@ -342,6 +342,24 @@ private Q_SLOTS:
         set->noteChange();
         store.saveCache();
         QCOMPARE(*storedBytes(TermsetDataManager::CACHED_TERMSETS), earlier);
+
+        // One more set: the stored sets keep their bytes, the new pair follows them.
+        const auto added = saveSet(99);
+        store.saveCache();
+        const QString alias = store.cachedTermSets().recordAlias();
+        const qsizetype bodyStart = 2 + alias.toUtf8().size() + 4;
+        RecordWriter body;
+        body.writeInt(3);
+        body.writeBytes(earlier.mid(bodyStart + 4));
+        body.writeUTF(QStringLiteral("99"));
+        body.writeRecord(*added);
+        RecordWriter expected;
+        expected.writeUTF(alias);
+        expected.writeInt(qint32(body.size()));
+        expected.writeBytes(body.bytes());
+        QCOMPARE(*storedBytes(TermsetDataManager::CACHED_TERMSETS), expected.bytes());
+        restart();
+        QCOMPARE(idsOf(TermsetDataManager::getInstance().getVerifiedCachedTermSets()), (QList<qint32>{7, 42, 99}));
     }
 
     void pictureAddressChangesReachStorageWithTheNextFlush()

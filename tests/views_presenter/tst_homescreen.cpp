@@ -15,6 +15,7 @@
 #include "model/Settings.h"
 #include "model/TermEntry.h"
 #include "platform/Analytics.h"
+#include "platform/LocalStore.h"
 #include "platform/QueuedImageCache.h"
 #include "platform/skins/SkinnedButton.h"
 #include "services/SoundManager.h"
@@ -35,12 +36,18 @@
 #include "views/popups/RateBoxPromptPopup.h"
 #include "views_presenter/MainListsViewPresentationModel.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QFrame>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QScrollBar>
 #include <QtTest>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -227,6 +234,50 @@ private Q_SLOTS:
         QCOMPARE(home.ratedTerms(), 0);
         // The best figure is refilled at once: the empty selection's.
         QCOMPARE(home.bar()->lblMyBestTQ()->text(), QStringLiteral("0"));
+    }
+
+    // What the player does on purpose is on the device as it happens: a
+    // process killed right after a deletion and a tick keeps both. The test
+    // runs itself in a child process that plays and then is killed.
+    void deletionsAndTicksOutliveAKill()
+    {
+        const QString killedStore = qEnvironmentVariable("TALLOW_KILLED_STORE");
+        if (!killedStore.isEmpty()) {
+            QDir(m_profile->path()).removeRecursively();
+            LocalStore::setDatabasePath(killedStore);
+            Home home;
+            const Ids doomed{home.idAt(0), home.idAt(1)};
+            tickTermSets(home.list(), 2);
+            QTest::mouseClick(home.bar()->btnDelete(), Qt::LeftButton);
+            clickTermSetTick(home.list(), 1);
+            std::printf("deleted %d %d, ticked %d\n", doomed[0], doomed[1], home.selectedIds().value(0));
+            std::fflush(stdout);
+            // The writes run beside the UI thread and end within moments; the
+            // kill comes as soon as they have.
+            LocalStore::waitForWrites();
+            ::kill(::getpid(), SIGKILL);
+        }
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TALLOW_KILLED_STORE"), m_profile->databasePath());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("deletionsAndTicksOutliveAKill")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const auto played = QRegularExpression(QStringLiteral("deleted (\\d+) (\\d+), ticked (\\d+)"))
+                                .match(QString::fromUtf8(child.readAllStandardOutput()));
+        QVERIFY(played.hasMatch());
+
+        ProfileDataManager::resetForTests();
+        TermsetDataManager::resetForTests();
+        QCOMPARE(ProfileDataManager::instance().currentProfile().selectedTermSets().ids(),
+                 Ids{played.captured(3).toInt()});
+        TermsetDataManager &store = TermsetDataManager::getInstance();
+        store.loadCachedTermSets();
+        QCOMPARE(store.cachedTermsetCount(), 8);
+        QVERIFY(!store.cachedTermSets().ContainsKey(played.captured(1).toInt()));
+        QVERIFY(!store.cachedTermSets().ContainsKey(played.captured(2).toInt()));
     }
 
     void withNoSetSavedANoticeStandsInForTheList()
