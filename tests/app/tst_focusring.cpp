@@ -2,6 +2,9 @@
 #include "model/Constants.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
+#include "views/QuickstartView_TQ.h"
+
+#include <QPushButton>
 
 #include <QtTest>
 
@@ -20,18 +23,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("screen");
         QTest::newRow("home") << QString();
+        QTest::newRow("home after the tutorial") << QStringLiteral("tutorial");
         QTest::newRow("options") << Constants::OptionsViewName;
         QTest::newRow("search") << Constants::QuizletSearchViewName;
     }
     void everyTabStopShowsTheRing()
     {
         QFETCH(QString, screen);
-        StartedApp started(true);
+        const bool afterTheTutorial = screen == QLatin1String("tutorial");
+        StartedApp started(!afterTheTutorial);
         started.app->show();
         QApplication::setActiveWindow(started.app.get());
         QVERIFY(QTest::qWaitForWindowActive(started.app.get()));
-        if (!screen.isEmpty())
+        if (afterTheTutorial) {
+            auto *tutorial = qobject_cast<QuickstartView_TQ *>(started.nav().activeView());
+            QVERIFY(tutorial);
+            QTest::mouseClick(tutorial->exitButton(), Qt::LeftButton);
+            StartedApp::settle();
+        } else if (!screen.isEmpty()) {
             started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, screen));
+        }
         QWidget *view = started.nav().activeView();
         QVERIFY(view);
 

@@ -1,6 +1,7 @@
 #include "views/components/buttons/DeleteButton.h"
 
 #include "platform/SvgArtCache.h"
+#include "platform/skins/SkinnedButton.h"
 #include "platform/UiScale.h"
 
 #include <QPainter>
@@ -27,10 +28,15 @@ void DeleteButton::paintEvent(QPaintEvent *)
         painter.setOpacity(0.45);
     SvgArtCache::instance().paint(painter, isDown() ? QStringLiteral("delete_button_down") : QStringLiteral("delete_button_up"),
                                   art);
+    // The game's focus ring, as the skinned buttons draw it: gold on a dark
+    // edge, which keeps it apart from the art's light rim.
     if (hasFocus()) {
-        painter.setPen(QPen(QColor(0xf7, 0xd6, 0x75), UiScale::px(3)));
         painter.setBrush(Qt::NoBrush);
-        const qreal inset = UiScale::px(2);
-        painter.drawEllipse(art.adjusted(inset, inset, -inset, -inset));
+        const qreal inset = UiScale::px(2.5);
+        const QRectF ring = art.adjusted(inset, inset, -inset, -inset);
+        painter.setPen(QPen(QColor(0x0B, 0x17, 0x30), UiScale::px(5)));
+        painter.drawEllipse(ring);
+        painter.setPen(QPen(SkinnedButton::FOCUS_COLOR, UiScale::px(3)));
+        painter.drawEllipse(ring);
     }
 }
