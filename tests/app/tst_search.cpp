@@ -258,6 +258,30 @@ private Q_SLOTS:
         QCOMPARE(started.activeClass(), options);
     }
 
+    // Back during "Saving" shows the home screen before the set is saved; the
+    // set joins its list once the save ends.
+    void aSaveEndingOnTheHomeScreenJoinsItsList()
+    {
+        routeSearch({901});
+        routeSets(20);
+        StartedApp started(true);
+        QuizletSearchView *search = searchFor(started);
+        clickTermSetTick(search->lstWordLists(), 0);
+        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
+        QTest::keyClick(started.app.get(), Qt::Key_Back);
+        StartedApp::settle();
+        QCOMPARE(started.activeClass(), QStringLiteral("MainListsView"));
+        auto *home = started.app->findChild<TermSetListView *>(QStringLiteral("termSetList"));
+        QCOMPARE(home->sets()->rowCount(), 10);
+        QVERIFY(settleUntil([] { return TermsetDataManager::getInstance().cachedTermsetCount() == 11; }));
+        QCOMPARE(started.activeClass(), QStringLiteral("MainListsView"));
+        QCOMPARE(home->sets()->rowCount(), 11);
+        const QModelIndexList row = home->sets()->match(home->sets()->index(0), TermSetListModel::NameRole,
+                                                        QStringLiteral("Found set 901"), 1, Qt::MatchStartsWith);
+        QCOMPARE(row.size(), 1);
+        QVERIFY(!home->sets()->setAt(row.first().row())->checked());
+    }
+
     // A previewed set of 4 terms shows its terms under the notice; leaving
     // returns to the search once, and the set is no longer listed.
     void aPreviewOfTooFewTermsIsRefusedOnce_data()
