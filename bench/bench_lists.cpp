@@ -1,8 +1,8 @@
-// The lists of rows at 1280×800: the details screen's 500 terms (filled and
-// painted the first time, then one scroll step)
-// and the home screen's 100
-// saved sets, beside a plain QListWidget of the same texts; and the preview
-// of a set reply near the service's size cap.
+// The lists of rows at 1280×800: the details screen's terms (filled and
+// painted the first time, then every row measured, for 500, 1,000 and 5,000
+// terms; one scroll step through 500) and the home screen's 100 saved sets,
+// beside a plain QListWidget of the same texts; and the preview of a set
+// reply near the service's size cap.
 #include "app/Vek_TQ.h"
 #include "controller/QuizletDataLoader.h"
 #include "model/Quizlet.h"
@@ -18,6 +18,7 @@
 #include "views/components/nativetext/AutoScalingTextArea.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +27,7 @@
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <utility>
 #include <memory>
 
 namespace {
@@ -33,7 +35,7 @@ namespace {
 std::shared_ptr<QuizletTermSet> bigSet(int terms)
 {
     auto header = std::make_shared<QuizletSetData>();
-    header->setName(QStringLiteral("Five hundred words"));
+    header->setName(QStringLiteral("Many words"));
     auto set = std::make_shared<QuizletTermSet>(header);
     QList<qint32> ratings;
     for (int i = 0; i < terms; ++i) {
@@ -80,10 +82,33 @@ void paint(QWidget *list, QImage &into)
     benchmark::DoNotOptimize(into.constBits());
 }
 
-// A details screen is made anew for each visit, so nothing of a former one helps.
-void BM_DetailsOpen500(benchmark::State &state)
+// The scroll bar's range over the set once every row has been measured: when
+// it stops changing for a second.
+int measuredRange(QuizletTermSet &set)
 {
-    const auto set = bigSet(500);
+    auto *screen = new TermSetDetailsView;
+    Window window(screen);
+    TermEntryListView *list = screen->lstWords();
+    list->entries()->setTermSet(&set);
+    int range = -1;
+    QElapsedTimer unchanged;
+    unchanged.start();
+    while (unchanged.elapsed() < 1000) {
+        QApplication::processEvents();
+        if (std::exchange(range, list->verticalScrollBar()->maximum()) != range)
+            unchanged.restart();
+    }
+    return range;
+}
+
+// A details screen is made anew for each visit, so nothing of a former one
+// helps. Making the screen's widgets is left out; filling its list and
+// painting what shows is in, and so, when `everyRow` is set, is running the
+// event loop until every row has been measured and the list laid out anew.
+void openDetails(benchmark::State &state, bool everyRow)
+{
+    const auto set = bigSet(int(state.range(0)));
+    const int range = everyRow ? measuredRange(*set) : 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto *screen = new TermSetDetailsView;
@@ -93,12 +118,22 @@ void BM_DetailsOpen500(benchmark::State &state)
         state.ResumeTiming();
         list->entries()->setTermSet(set.get());
         paint(list, image);
+        while (everyRow && list->verticalScrollBar()->maximum() != range)
+            QApplication::processEvents();
         state.PauseTiming();
         window.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_DetailsOpen500)->Unit(benchmark::kMillisecond);
+
+// What the player waits for: the screen with its first rows. The rows below
+// them are measured on the next turns of the event loop, which this leaves out.
+void BM_DetailsOpen(benchmark::State &state) { openDetails(state, false); }
+BENCHMARK(BM_DetailsOpen)->Arg(500)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The whole of the work, until the scroll bar spans every row as measured.
+void BM_DetailsEveryRowMeasured(benchmark::State &state) { openDetails(state, true); }
+BENCHMARK(BM_DetailsEveryRowMeasured)->Arg(500)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // A details screen showing 500 terms, painted once.
 struct OpenDetails {

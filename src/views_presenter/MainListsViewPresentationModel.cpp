@@ -89,6 +89,10 @@ void MainListsViewPresentationModel::setupEventBindings()
     });
     m_connections << connect(screen->highScoreBar(), &HighScoreGroup::deleteClicked, this,
                              EventDispatcher::guardedSlot("deleteSets", [this] { handleDeleteButtonClick(); }));
+    // A save that ends while the screen shows (the player came back during
+    // "Saving") lists its set at once; deletions start here and re-list anyway.
+    m_connections << connect(&TermsetDataManager::getInstance().cachedTermSets(), &HashMapBase::pairAppended, this,
+                             EventDispatcher::guardedSlot("setSaved", [this] { populateList(); }));
 }
 
 void MainListsViewPresentationModel::removeEventBindings()

@@ -12,7 +12,7 @@ class QuizletTermSet;
 // The home screen's model: the saved sets with the player's selection, the
 // high-score bar of that selection, Play, and the rate prompt and the first
 // help once they are due. Every return to the screen rebuilds the selection,
-// the bar and the list.
+// the bar and the list; a set saved while the screen shows joins the list.
 class MainListsViewPresentationModel : public PresentationModelBase
 {
     Q_OBJECT

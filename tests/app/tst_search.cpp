@@ -1,11 +1,14 @@
 #include "controller/GameController.h"
+#include "controller/ProfileDataManager.h"
 #include "controller/QuizletSearchManager.h"
 #include "controller/TermsetDataManager.h"
 #include "events/ChangeViewEvent.h"
 #include "events/PopViewEvent.h"
 #include "model/Constants.h"
+#include "model/PlayerProfile.h"
 #include "model/Quizlet.h"
 #include "model/QuizletTermSet.h"
+#include "model/TermEntry.h"
 #include "platform/AppSettings.h"
 #include "platform/DeviceProfile.h"
 #include "platform/UiScale.h"
@@ -119,6 +122,41 @@ private Q_SLOTS:
         QTRY_VERIFY(listed());
     }
 
+    // The kept results share nothing with the saved sets: a set ticked at
+    // home comes back unticked here, and saving it again keeps its ratings.
+    void aSavedSetComesBackUntickedAndKeepsItsRatings()
+    {
+        routeSearch({901});
+        routeSets(20);
+        StartedApp started(true);
+        QuizletSearchView *search = searchFor(started);
+        clickTermSetTick(search->lstWordLists(), 0);
+        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
+        QVERIFY(settleUntil([&] { return started.activeClass() == QLatin1String("MainListsView"); }));
+        const auto saved = TermsetDataManager::getInstance().cachedTermSets().getEntry(901);
+        QVERIFY(saved);
+        saved->entries().values().first()->setScore(1);
+        auto *home = started.app->findChild<TermSetListView *>(QStringLiteral("termSetList"));
+        const QModelIndexList row = home->sets()->match(home->sets()->index(0), TermSetListModel::NameRole,
+                                                        QStringLiteral("Found set 901"), 1, Qt::MatchStartsWith);
+        QCOMPARE(row.size(), 1);
+        clickTermSetTick(home, row.first().row());
+        QVERIFY(saved->checked());
+
+        search = openSearch(started);
+        QCOMPARE(search->lstWordLists()->sets()->rowCount(), 1);
+        QVERIFY(!search->lstWordLists()->sets()->setAt(0)->checked());
+        QCOMPARE(search->currentState(), QStringLiteral("Choosing"));
+        QVERIFY(!search->navBar()->btnSave()->isEnabled());
+        clickTermSetTick(search->lstWordLists(), 0);
+        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
+        QVERIFY(settleUntil([&] { return started.activeClass() == QLatin1String("MainListsView"); }));
+        QCOMPARE(TermsetDataManager::getInstance().cachedTermSets().getEntry(901), saved);
+        QCOMPARE(saved->entries().values().first()->score(), 1);
+        QCOMPARE(saved->entries().values().at(1)->score(), 2);
+        QCOMPARE(ProfileDataManager::instance().currentProfile().scoreSets().getEntry(901), saved->quizletScores());
+    }
+
     // While a search runs a busy sign shows and the search bar is off; the
     // service's answer then decides the state, with the search bar back on.
     void searchAnswers_data()
@@ -221,6 +259,30 @@ private Q_SLOTS:
         QVERIFY(settleUntil([] { return TermsetDataManager::getInstance().cachedTermsetCount() == 11; }));
         StartedApp::settle();
         QCOMPARE(started.activeClass(), options);
+    }
+
+    // Back during "Saving" shows the home screen before the set is saved; the
+    // set joins its list once the save ends.
+    void aSaveEndingOnTheHomeScreenJoinsItsList()
+    {
+        routeSearch({901});
+        routeSets(20);
+        StartedApp started(true);
+        QuizletSearchView *search = searchFor(started);
+        clickTermSetTick(search->lstWordLists(), 0);
+        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
+        QTest::keyClick(started.app.get(), Qt::Key_Back);
+        StartedApp::settle();
+        QCOMPARE(started.activeClass(), QStringLiteral("MainListsView"));
+        auto *home = started.app->findChild<TermSetListView *>(QStringLiteral("termSetList"));
+        QCOMPARE(home->sets()->rowCount(), 10);
+        QVERIFY(settleUntil([] { return TermsetDataManager::getInstance().cachedTermsetCount() == 11; }));
+        QCOMPARE(started.activeClass(), QStringLiteral("MainListsView"));
+        QCOMPARE(home->sets()->rowCount(), 11);
+        const QModelIndexList row = home->sets()->match(home->sets()->index(0), TermSetListModel::NameRole,
+                                                        QStringLiteral("Found set 901"), 1, Qt::MatchStartsWith);
+        QCOMPARE(row.size(), 1);
+        QVERIFY(!home->sets()->setAt(row.first().row())->checked());
     }
 
     // A previewed set of 4 terms shows its terms under the notice; leaving

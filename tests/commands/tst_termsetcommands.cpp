@@ -112,6 +112,39 @@ private Q_SLOTS:
         QCOMPARE(saved[0]->entries().values().first()->score(), 2);
     }
 
+    // The saved set is a set of its own, not the search result: the result is
+    // unticked and stays so when the saved set is ticked. Saving the result
+    // again leaves the saved set and its ratings as they were.
+    void savingASetAgainKeepsTheSavedOne()
+    {
+        m_server->route("/2.0/sets", [](const TestHttpServer::Request &) {
+            return TestHttpServer::Response::json(QJsonDocument(QJsonArray{setObject(11, 20)}).toJson());
+        });
+        const auto result = searchResult(11);
+        const auto save = [&] {
+            result->setChecked(true);
+            QuizletLoaderEvent request(QuizletLoaderEvent::SAVE_REMOTE_SETS);
+            request.setsToSave = std::make_shared<QList<std::shared_ptr<QuizletTermSet>>>(QList{result});
+            m_sent.clear();
+            bus().dispatchEvent(request);
+            return QTest::qWaitFor([this] { return m_sent.contains("ChangeViewEvent.POP_VIEW  0 first"); });
+        };
+        QVERIFY(save());
+        const auto saved = TermsetDataManager::getInstance().cachedTermSets().getEntry(11);
+        QVERIFY(saved && saved != result);
+        QCOMPARE(saved->entries().length(), 20);
+        QVERIFY(!result->checked());
+        saved->setChecked(true);
+        QVERIFY(!result->checked());
+        saved->entries().values().first()->setScore(0);
+
+        QVERIFY(save());
+        QVERIFY(!result->checked());
+        QCOMPARE(TermsetDataManager::getInstance().cachedTermSets().getEntry(11), saved);
+        QCOMPARE(saved->entries().values().first()->score(), 0);
+        QCOMPARE(ProfileDataManager::instance().currentProfile().scoreSets().getEntry(11), saved->quizletScores());
+    }
+
     // A set with more terms than its ratings can hold is refused like a set
     // with too few, and the profile can still be saved afterwards.
     void savingRefusesASetOverWhatItsRatingsHold()

@@ -8,6 +8,7 @@
 #include "events/PopViewEvent.h"
 #include "model/PlayerProfile.h"
 #include "model/Quizlet.h"
+#include "model/QuizletSetData.h"
 #include "model/QuizletTermSet.h"
 #include "model/TermEntry.h"
 #include "platform/Injector.h"
@@ -37,8 +38,8 @@ void SaveRemoteTermSetsCommand::execute()
     if (m_navigator)
         m_requester = m_navigator->activeView();
     m_loader = new QuizletDataLoader;
-    for (const auto &set : std::as_const(*event->setsToSave))
-        m_loader->queueSetToLoad(set);
+    for (const auto &result : std::as_const(*event->setsToSave))
+        m_loader->queueSetToLoad(downloadOf(*result));
     m_listeners.listen(*m_loader, QuizletDataLoader::COMPLETE, [this](Event &) { saveDownloadedSets(); });
     m_listeners.listen(*m_loader, QuizletDataLoader::LOAD_FAILED, [this](Event &) { failed(); });
     detain();
@@ -53,16 +54,26 @@ void SaveRemoteTermSetsCommand::failed()
     release();
 }
 
+// A new set for the download to fill: the search result stays what the
+// search screen lists, sharing no tick, entry or rating with the saved set.
+std::shared_ptr<QuizletTermSet> SaveRemoteTermSetsCommand::downloadOf(const QuizletTermSet &result)
+{
+    auto header = std::make_shared<QuizletSetData>();
+    header->setId(result.quizletID());
+    return std::make_shared<QuizletTermSet>(std::move(header));
+}
+
 void SaveRemoteTermSetsCommand::saveDownloadedSets()
 {
     m_listeners.clear();
     PlayerProfile &profile = ProfileDataManager::instance().currentProfile();
     TermsetDataManager &store = TermsetDataManager::getInstance();
-    QList<QuizletLoaderEvent::TermSetPtr> &sets = *event->setsToSave;
-    for (const auto &set : std::as_const(sets)) {
+    for (const auto &set : m_loader->queuedSets().values()) {
+        // A set saved before keeps what it has, its ratings above all.
+        if (store.cachedTermSets().ContainsKey(set->quizletID()))
+            continue;
         if (set->entries().length() > Quizlet::MIN_TERMS_COUNT) {
             set->initializeScores();
-            set->setChecked(false);
             profile.addScore(set->quizletID(), set->quizletScores());
             store.cacheTermSet(set);
             for (const auto &entry : set->entries().values()) {
@@ -75,10 +86,13 @@ void SaveRemoteTermSetsCommand::saveDownloadedSets()
             dispatch(refused);
         }
     }
+    QList<QuizletLoaderEvent::TermSetPtr> &results = *event->setsToSave;
     const QList<int> &excluded = m_controller->excludedRemoteTermSets();
-    sets.erase(std::remove_if(sets.begin(), sets.end(),
-                              [&](const auto &set) { return excluded.contains(set->quizletID()); }),
-               sets.end());
+    results.erase(std::remove_if(results.begin(), results.end(),
+                                 [&](const auto &result) { return excluded.contains(result->quizletID()); }),
+                  results.end());
+    for (const auto &result : std::as_const(results))
+        result->setChecked(false);
     ProfileDataManager::instance().save();
     store.saveCache();
     returnHome();

@@ -7,13 +7,15 @@
 
 class GameController;
 class QuizletDataLoader;
+class QuizletTermSet;
 class View;
 class ViewNavigator;
 
 // Downloads the checked search results in one request and saves those with
-// enough terms; the others are refused, excluded and announced. The return
-// home follows only while the screen that asked is still the one shown, so a
-// save that ends after the player moved on leaves the current screen alone.
+// enough terms; the others are refused, excluded and announced. A set saved
+// before stays as it is. The return home follows only while the screen that
+// asked is still the one shown, so a save that ends after the player moved on
+// leaves the current screen alone.
 class SaveRemoteTermSetsCommand : public CommandFor<QuizletLoaderEvent>
 {
 public:
@@ -22,6 +24,7 @@ public:
     void execute() override;
 
 private:
+    static std::shared_ptr<QuizletTermSet> downloadOf(const QuizletTermSet &result);
     void saveDownloadedSets();
     void failed();
     void returnHome();

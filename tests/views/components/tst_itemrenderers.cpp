@@ -200,6 +200,51 @@ private Q_SLOTS:
         QCOMPARE(heard.types, QStringList{TermEntryItem::SCORE_CHANGED});
     }
 
+    // A set of thousands of terms shows its first rows at once; the rows below
+    // are measured on the next turns of the event loop, and the list is then
+    // laid out as if every row had been measured before the first paint.
+    void aLongSetShowsBeforeEveryRowIsMeasured()
+    {
+        auto set = std::make_unique<BilingualSet>();
+        QList<qint32> ratings;
+        for (int i = 0; i < 2000; ++i) {
+            set->addWord(QStringLiteral("term %1").arg(i), QStringLiteral("meaning ").repeated(1 + i % 40) + QString::number(i));
+            ratings << i % 4;
+        }
+        set->setScores(std::make_shared<ScoreSet>(ratings));
+        auto *list = new TermEntryListView(TermEntryListView::Rows::Saved);
+        Screen screen(list);
+        QSignalSpy measured(list->rowDelegate(), &TermEntryItem::rowsMeasured);
+        list->entries()->setTermSet(set.get());
+        const QRect top = list->visualRect(list->model()->index(0, 0));
+        QVERIFY(top.isValid());
+        // The star and the start of the texts; the right end follows the scroll bar.
+        const QRect start(top.topLeft(), QSize(top.width() / 2, top.height()));
+        const QImage first = list->viewport()->grab(start).toImage();
+        QVERIFY(measured.wait());
+        QCOMPARE(list->viewport()->grab(start).toImage(), first);
+
+        // The last rows, as a list of those rows alone measures them.
+        constexpr int TAIL = 30;
+        auto *tail = new TermEntryListView(TermEntryListView::Rows::Saved);
+        Screen tailScreen(tail);
+        tail->entries()->setEntries(set->entries().values().mid(2000 - TAIL));
+        // Where each row starts below the one before, as laid out.
+        const auto stepsOf = [](TermEntryListView *view, int from) {
+            QList<int> steps;
+            for (int row = from + 1; row < view->count(); ++row)
+                steps << view->visualRect(view->model()->index(row, 0)).top() -
+                             view->visualRect(view->model()->index(row - 1, 0)).top();
+            return steps;
+        };
+        QTRY_COMPARE(stepsOf(list, 2000 - TAIL), stepsOf(tail, 0));
+        list->scrollToBottom();
+        tail->scrollToBottom();
+        const QRect last = list->visualRect(list->model()->index(1999, 0));
+        QCOMPARE(list->viewport()->grab(last).toImage(),
+                 tail->viewport()->grab(tail->visualRect(tail->model()->index(TAIL - 1, 0))).toImage());
+    }
+
     void aRowTapAsksForSpeechOfTheTermOrItsDefinition()
     {
         auto set = makeSet({0, 0, 0});

@@ -8,6 +8,8 @@
 #include "views/components/itemrenderers/TermEntryListModel.h"
 
 #include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -45,7 +47,11 @@ struct TermEntryItem::Layout {
     int height = 0;
 };
 
-TermEntryItem::TermEntryItem(QObject *parent) : QStyledItemDelegate(parent) {}
+TermEntryItem::TermEntryItem(QObject *parent) : QStyledItemDelegate(parent)
+{
+    m_measuring.setInterval(0);
+    connect(&m_measuring, &QTimer::timeout, this, &TermEntryItem::measureSome);
+}
 
 int TermEntryItem::nextScore(int score) { return score <= 0 ? 3 : std::max(0, score - 1); }
 
@@ -56,25 +62,47 @@ QRect TermEntryItem::starRect(const QRect &row) const
     return {panel.left() + px(PADDING), panel.center().y() - side / 2, side, side};
 }
 
+int TermEntryItem::textLeft(const QRect &row) const
+{
+    return row.left() + px(PADDING) + (hasStar() ? px(STAR) + px(GAP) : 0);
+}
+
+std::array<TermEntryItem::TextSpec, 2> TermEntryItem::textSpecs(const QRect &row, const QModelIndex &index) const
+{
+    int right = row.right() - px(PADDING);
+    if (!index.data(TermEntryListModel::ImageRole).toString().isEmpty())
+        right -= px(TERM_IMAGE_MAX_WIDTH) + px(GAP);
+    const int width = std::max(1, right - textLeft(row));
+    // The fonts are made once per scale: a list asks for thousands of rows.
+    if (m_termFont.pixelSize() != std::max(1, px(TERM_PX))) {
+        m_termFont = RowMetrics::font(TERM_PX, true);
+        m_definitionFont = RowMetrics::font(DEFINITION_PX, false);
+    }
+    return {TextSpec{index.data(TermEntryListModel::TermRole).toString(), m_termFont, width, 0},
+            TextSpec{index.data(TermEntryListModel::DefinitionRole).toString(), m_definitionFont, width,
+                     DEFINITION_LINES}};
+}
+
+int TermEntryItem::rowHeight(qreal termHeight, qreal definitionHeight, bool withPicture) const
+{
+    const int textHeight = qCeil(termHeight + px(4) + definitionHeight);
+    const int content = std::max({textHeight, withPicture ? px(TERM_IMAGE_MAX_HEIGHT) : 0, px(STAR)});
+    return content + 2 * px(PADDING) + px(ROW_GAP);
+}
+
 TermEntryItem::Layout TermEntryItem::layout(const QRect &row, const QModelIndex &index) const
 {
     Layout l;
     const int pad = px(PADDING);
-    int left = row.left() + pad;
-    if (hasStar())
-        left += px(STAR) + px(GAP);
-    int right = row.right() - pad;
+    const int left = textLeft(row);
     const bool withPicture = !index.data(TermEntryListModel::ImageRole).toString().isEmpty();
-    if (withPicture)
-        right -= px(TERM_IMAGE_MAX_WIDTH) + px(GAP);
-    const int width = std::max(1, right - left);
-    l.term = text(index.data(TermEntryListModel::TermRole).toString(), RowMetrics::font(TERM_PX, true), width, 0);
-    l.definition = text(index.data(TermEntryListModel::DefinitionRole).toString(), RowMetrics::font(DEFINITION_PX, false), width,
-                        DEFINITION_LINES);
+    const auto [term, definition] = textSpecs(row, index);
+    l.term = text(term);
+    l.definition = text(definition);
     const int textHeight = qCeil(l.term->height() + px(4) + l.definition->height());
     const int pictureHeight = withPicture ? px(TERM_IMAGE_MAX_HEIGHT) : 0;
-    const int content = std::max({textHeight, pictureHeight, px(STAR)});
-    l.height = content + 2 * pad + px(ROW_GAP);
+    l.height = rowHeight(l.term->height(), l.definition->height(), withPicture);
+    const int content = l.height - 2 * pad - px(ROW_GAP);
     l.panel = QRect(row.left(), row.top(), row.width(), l.height - px(ROW_GAP));
     const int top = row.top() + pad + (content - textHeight) / 2;
     l.termAt = {left, top};
@@ -87,19 +115,77 @@ TermEntryItem::Layout TermEntryItem::layout(const QRect &row, const QModelIndex 
     return l;
 }
 
-// Rows are laid out for their height, their paint and every tap: each text is
-// wrapped once per width and font.
-std::shared_ptr<const RowText> TermEntryItem::text(const QString &text, const QFont &font, int width, int maxLines) const
+// Rows are laid out for their paint and every tap: each text is wrapped once
+// per width and font.
+std::shared_ptr<const RowText> TermEntryItem::text(const TextSpec &spec) const
 {
     constexpr int KEPT = 4000;
-    const QString key = QStringLiteral("%1|%2|%3|%4").arg(font.pixelSize()).arg(font.bold()).arg(width).arg(maxLines) + text;
-    if (auto kept = m_texts.value(key))
+    if (auto kept = m_texts.value(spec))
         return kept;
     if (m_texts.size() >= KEPT)
         m_texts.clear();
-    auto laid = std::make_shared<const RowText>(text, font, width, maxLines);
-    m_texts.insert(key, laid);
+    auto laid = std::make_shared<const RowText>(spec.text, spec.font, spec.width, spec.maxLines);
+    m_texts.insert(spec, laid);
     return laid;
+}
+
+std::optional<qreal> TermEntryItem::measuredHeight(const TextSpec &spec) const
+{
+    if (const auto measured = m_heights.constFind(spec); measured != m_heights.cend())
+        return *measured;
+    if (const auto laid = m_texts.constFind(spec); laid != m_texts.cend())
+        return (*laid)->height();
+    return std::nullopt;
+}
+
+// The list measures every row before it paints any, and wrapping a text is
+// the costly part. The rows past the first ones are measured on the next
+// turns of the event loop, a few milliseconds of them at a time, each text by
+// a layout that is only measured, never kept; the list then lays its rows out
+// again with every height (rowsMeasured).
+void TermEntryItem::measureRowsFrom(const QModelIndex &index, const QRect &row) const
+{
+    constexpr int KEPT = 100000;
+    if (m_measuring.isActive() && m_measuringWidth == row.width())
+        return;
+    // A new width (the scroll bar came or went) makes the old measures useless.
+    m_unmeasured.clear();
+    m_measuringWidth = row.width();
+    const QAbstractItemModel *model = index.model();
+    for (int r = index.row(); r < model->rowCount(index.parent()); ++r) {
+        for (TextSpec &spec : textSpecs(row, model->index(r, index.column(), index.parent())))
+            m_unmeasured << std::move(spec);
+    }
+    if (m_heights.size() + m_unmeasured.size() > KEPT)
+        m_heights.clear();
+    m_measuring.start();
+}
+
+int TermEntryItem::rowWidth(const QAbstractItemView *view, const QStyleOptionViewItem &option) const
+{
+    return std::max(view ? view->viewport()->width() : option.rect.width(), px(320));
+}
+
+void TermEntryItem::measureSome()
+{
+    constexpr int BUDGET_MS = 4;
+    if (m_measuredView && rowWidth(m_measuredView, {}) != m_measuringWidth) {
+        // The list changed its width (its scroll bar showed): it measures anew.
+        m_measuring.stop();
+        m_unmeasured.clear();
+        Q_EMIT rowsMeasured();
+        return;
+    }
+    QElapsedTimer spent;
+    spent.start();
+    while (!m_unmeasured.isEmpty() && spent.elapsed() < BUDGET_MS) {
+        const TextSpec spec = m_unmeasured.takeFirst();
+        m_heights.insert(spec, RowText(spec.text, spec.font, spec.width, spec.maxLines).height());
+    }
+    if (!m_unmeasured.isEmpty())
+        return;
+    m_measuring.stop();
+    Q_EMIT rowsMeasured();
 }
 
 void TermEntryItem::follow(QueuedImageCache *loader) const
@@ -197,7 +283,22 @@ void TermEntryItem::paint(QPainter *painter, const QStyleOptionViewItem &option,
 
 QSize TermEntryItem::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    // Far more rows than a window shows are measured at once, so the first
+    // paint, and all of a set of usual length, are exact from the start.
+    constexpr int MEASURED_AT_ONCE = 500;
     const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
-    const int width = std::max(view ? view->viewport()->width() : option.rect.width(), px(320));
-    return {width, layout(QRect(0, 0, width, 0), index).height};
+    const int width = rowWidth(view, option);
+    const QRect row(0, 0, width, 0);
+    const auto [term, definition] = textSpecs(row, index);
+    const bool withPicture = !index.data(TermEntryListModel::ImageRole).toString().isEmpty();
+    if (index.row() < MEASURED_AT_ONCE)
+        return {width, rowHeight(text(term)->height(), text(definition)->height(), withPicture)};
+    const std::optional<qreal> termHeight = measuredHeight(term);
+    const std::optional<qreal> definitionHeight = termHeight ? measuredHeight(definition) : std::nullopt;
+    if (definitionHeight)
+        return {width, rowHeight(*termHeight, *definitionHeight, withPicture)};
+    m_measuredView = view;
+    measureRowsFrom(index, row);
+    // Until it is measured, the row stands as one of a line each.
+    return {width, rowHeight(QFontMetricsF(term.font).height(), QFontMetricsF(definition.font).height(), withPicture)};
 }

@@ -20,6 +20,7 @@ void TermEntryListView::setRows(Rows rows)
     TermEntryItem *old = m_delegate;
     m_delegate = rows == Rows::Saved ? new TermEntryItem(this) : new RemoteTermEntryItem(this);
     connect(m_delegate, &TermEntryItem::picturesChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(m_delegate, &TermEntryItem::rowsMeasured, this, &QListView::doItemsLayout);
     setItemDelegate(m_delegate);
     delete old;
 }
