@@ -28,8 +28,8 @@ struct Start {
 };
 
 // From the spawn to the moment the process reports `line`, read as the line
-// arrives (the process's exit is not part of the figure), less the time the
-// splash stayed on past the game's readiness where the process reports it.
+// arrives (the process's exit is not part of the figure); a painted screen's
+// figure leaves out the time the splash stayed on past the game's readiness.
 Start startOnce(const QString &program, const QStringList &arguments, const QString &homeDir = {},
                 const QString &platform = QStringLiteral("offscreen"),
                 const QString &line = QStringLiteral("first screen"))
@@ -59,8 +59,9 @@ Start startOnce(const QString &program, const QStringList &arguments, const QStr
     process.waitForFinished(60000);
     const auto match = QRegularExpression(QStringLiteral("(\\d+) kB resident")).match(out);
     start.residentKb = match.hasMatch() ? match.captured(1).toDouble() : 0;
+    // The splash leaves after the first screen opens, before it is painted.
     const auto held = QRegularExpression(QStringLiteral("splash held (\\d+) ms")).match(out);
-    if (held.hasMatch())
+    if (held.hasMatch() && line.endsWith(QLatin1String("painted")))
         start.wallMs -= held.captured(1).toDouble();
     return start;
 }
