@@ -1,7 +1,7 @@
 // The game's exit beside a bare Qt window's, both as fresh processes on the
 // offscreen platform on an empty profile (the game's first start): the time
-// from the quit request, which each process announces with its first-screen
-// line right before it quits, to the end of the process. It takes in the
+// from the quit request, which each process announces with its last
+// first-screen line right before it quits, to the end of the process. It takes in the
 // game's saving of its stores at the quit; the start-up is left out, and so is
 // the reading of the line (the same for both).
 #include <benchmark/benchmark.h>
@@ -15,7 +15,7 @@
 
 namespace {
 
-double quitToExitMs(const QString &program, const QStringList &arguments)
+double quitToExitMs(const QString &program, const QStringList &arguments, const QByteArray &lastLine)
 {
     QTemporaryDir home;
     QProcess process;
@@ -28,13 +28,13 @@ double quitToExitMs(const QString &program, const QStringList &arguments)
     process.start(program, arguments);
     QElapsedTimer sinceQuit;
     QByteArray out;
-    while (!out.contains("first screen") && process.state() != QProcess::NotRunning) {
+    while (!out.contains(lastLine) && process.state() != QProcess::NotRunning) {
         process.waitForReadyRead(100);
         out += process.readAllStandardOutput();
     }
     sinceQuit.start();
     process.waitForFinished(60000);
-    return out.contains("first screen") ? double(sinceQuit.nsecsElapsed()) / 1e6 : -1;
+    return out.contains(lastLine) ? double(sinceQuit.nsecsElapsed()) / 1e6 : -1;
 }
 
 double median(std::vector<double> values)
@@ -53,8 +53,9 @@ void BM_FirstStartExitBesideBareWindow(benchmark::State &state)
     const QString game = qEnvironmentVariable("TALLOW_GAME", build + QStringLiteral("/tallow-rise"));
     std::vector<double> bareMs, gameMs;
     for (auto _ : state) {
-        bareMs.push_back(quitToExitMs(bare, {}));
-        gameMs.push_back(quitToExitMs(game, {QStringLiteral("--quit-at-first-screen")}));
+        bareMs.push_back(quitToExitMs(bare, {}, "first screen"));
+        // The game quits once its first screen is painted.
+        gameMs.push_back(quitToExitMs(game, {QStringLiteral("--quit-at-first-screen")}, "first screen painted"));
         if (bareMs.back() < 0 || gameMs.back() < 0) {
             state.SkipWithError("a process did not reach its first screen");
             return;
