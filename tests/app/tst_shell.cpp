@@ -424,14 +424,9 @@ private Q_SLOTS:
     void binaryStartsOffscreenAndQuitsCleanly()
     {
         QProcess game;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_DATA_HOME", m_profile->path() + "/data");
-        env.insert("XDG_CONFIG_HOME", m_profile->path() + "/config");
+        QProcessEnvironment env = gameEnvironment();
         env.insert("QT_LOGGING_RULES", "tallow.app.info=true");
-        game.setProcessEnvironment(env);
-        game.setProcessChannelMode(QProcess::MergedChannels);
-        game.start(QCoreApplication::applicationDirPath() + "/../tallow-rise", {"--quit-after", "2500"});
+        startGame(game, env, "--quit-after");
         QVERIFY(game.waitForFinished(30000));
         const QString out = QString::fromUtf8(game.readAll());
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
@@ -453,18 +448,13 @@ private Q_SLOTS:
         QFETCH(QString, rules);
         QFETCH(bool, debugLines);
         QProcess game;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_DATA_HOME", m_profile->path() + "/data");
-        env.insert("XDG_CONFIG_HOME", m_profile->path() + "/config");
+        QProcessEnvironment env = gameEnvironment();
         env.insert("QT_MESSAGE_PATTERN", "%{type} %{category}: %{message}");
         env.remove("QT_LOGGING_CONF");
         env.remove("QT_LOGGING_RULES");
         if (!rules.isEmpty())
             env.insert("QT_LOGGING_RULES", rules);
-        game.setProcessEnvironment(env);
-        game.setProcessChannelMode(QProcess::MergedChannels);
-        game.start(QCoreApplication::applicationDirPath() + "/../tallow-rise", {"--quit-after", "2500"});
+        startGame(game, env, "--quit-after");
         QVERIFY(game.waitForFinished(30000));
         const QStringList lines = QString::fromUtf8(game.readAll()).split(QLatin1Char('\n'));
         QCOMPARE(!lines.filter(QRegularExpression("^debug tallow\\.")).isEmpty(), debugLines);
@@ -478,14 +468,9 @@ private Q_SLOTS:
         // writes that count (the default sets are installed at the first start only).
         for (int run = 1; run <= 2; ++run) {
             QProcess game;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert("QT_QPA_PLATFORM", "offscreen");
+            QProcessEnvironment env = gameEnvironment();
             env.insert("HOME", m_profile->path());
-            env.insert("XDG_DATA_HOME", m_profile->path() + "/data");
-            env.insert("XDG_CONFIG_HOME", m_profile->path() + "/config");
-            game.setProcessEnvironment(env);
-            game.setProcessChannelMode(QProcess::MergedChannels);
-            game.start(QCoreApplication::applicationDirPath() + "/../tallow-rise", {"--close-after", "2500"});
+            startGame(game, env, "--close-after");
             QVERIFY(game.waitForFinished(30000));
             QCOMPARE(game.exitStatus(), QProcess::NormalExit);
             QCOMPARE(game.exitCode(), 0);
@@ -499,6 +484,25 @@ private Q_SLOTS:
     }
 
 private:
+    // The game binary's environment: no screen, and the test's profile in
+    // place of the player's data and settings.
+    QProcessEnvironment gameEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_DATA_HOME", m_profile->path() + "/data");
+        env.insert("XDG_CONFIG_HOME", m_profile->path() + "/config");
+        return env;
+    }
+    // Starts the game binary, which ends itself by `ending` ("--quit-after"
+    // or "--close-after") 2.5 s in; its output and errors come as one.
+    static void startGame(QProcess &game, const QProcessEnvironment &env, const QString &ending)
+    {
+        game.setProcessEnvironment(env);
+        game.setProcessChannelMode(QProcess::MergedChannels);
+        game.start(QCoreApplication::applicationDirPath() + "/../tallow-rise", {ending, QStringLiteral("2500")});
+    }
+
     std::unique_ptr<TemporaryProfile> m_profile;
 };
 
