@@ -24,9 +24,7 @@ private slots:
     {
         AppSettings::setOverride(QStringLiteral("board/surface"), QStringLiteral("gpu"));
         BoardTestArt::useDevice();
-        BoardTestArt::install();
-        ZaviruDorIroz3O::setSharedBackgroundMaterial(
-            BitmapTextureCache::instance().getTextureMaterialByKey(QStringLiteral("backgrounds.test"), false, false));
+        BoardTestArt::installWithBackground();
     }
     void cleanupTestCase() { ProfileDataManager::resetForTests(); }
 
@@ -60,13 +58,8 @@ private slots:
         keepPicture(picture, QStringLiteral("gl-board-960x640.png"));
         // The raster surface draws the very same frame.
         QCOMPARE(board.renderFrame(0).convertToFormat(picture.format()), picture);
-        const qreal dpr = picture.devicePixelRatio();
-        for (const auto &s : board.coinstacks()) {
-            const QColor c = picture.pixelColor(QPointF(s->stackX() - 60, s->stackY()).toPoint() * dpr);
-            const QColor body = s->coords() == QPoint(2, 0) ? BoardTestArt::kLucky : BoardTestArt::kBody;
-            QVERIFY2(qAbs(c.red() - body.red()) + qAbs(c.green() - body.green()) + qAbs(c.blue() - body.blue()) < 60,
-                     qPrintable(s->toString() + " " + c.name()));
-        }
+        const QStringList offColour = BoardTestArt::stacksOffColour(board, picture);
+        QVERIFY2(offColour.isEmpty(), qPrintable(offColour.join(QStringLiteral(", "))));
 
         // A found term's burst shows over the coins, on the same surface.
         board.addJucierFeedbackOnLastWordLetter(QPoint(6, 2));

@@ -21,9 +21,7 @@ private slots:
     void initTestCase()
     {
         BoardTestArt::useDevice();
-        BoardTestArt::install();
-        ZaviruDorIroz3O::setSharedBackgroundMaterial(
-            BitmapTextureCache::instance().getTextureMaterialByKey(QStringLiteral("backgrounds.test"), false, false));
+        BoardTestArt::installWithBackground();
     }
     void cleanupTestCase() { ProfileDataManager::resetForTests(); }
 
@@ -62,13 +60,8 @@ private slots:
         // What the window shows is the board's own frame, as on the GPU surface.
         const QImage picture = board.grab().toImage();
         keepPicture(picture, QStringLiteral("raster-board-960x640.png"));
-        const qreal dpr = picture.devicePixelRatio();
-        for (const auto &s : board.coinstacks()) {
-            const QColor c = picture.pixelColor(QPointF(s->stackX() - 60, s->stackY()).toPoint() * dpr);
-            const QColor body = s->coords() == QPoint(2, 0) ? BoardTestArt::kLucky : BoardTestArt::kBody;
-            QVERIFY2(qAbs(c.red() - body.red()) + qAbs(c.green() - body.green()) + qAbs(c.blue() - body.blue()) < 60,
-                     qPrintable(s->toString() + " " + c.name()));
-        }
+        const QStringList offColour = BoardTestArt::stacksOffColour(board, picture);
+        QVERIFY2(offColour.isEmpty(), qPrintable(offColour.join(QStringLiteral(", "))));
 
         // Still, it draws nothing; a burst draws until it has played out.
         frames.paints = 0;
