@@ -13,6 +13,7 @@
 #include "platform/DeviceProfile.h"
 #include "platform/LocalStore.h"
 #include "platform/ViewNavigator.h"
+#include "support/FreshProfileTest.h"
 #include "support/OpenedLinks.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
@@ -38,18 +39,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestShell : public QObject
+class TestShell : public FreshProfileTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        m_profile = std::make_unique<TemporaryProfile>();
-        Clock::ui().purge();
-    }
-    void cleanup() { m_profile.reset(); }
-
     void firstStartShowsTheTutorialThenHome()
     {
         StartedApp started;
@@ -469,13 +463,13 @@ private Q_SLOTS:
         for (int run = 1; run <= 2; ++run) {
             QProcess game;
             QProcessEnvironment env = gameEnvironment();
-            env.insert("HOME", m_profile->path());
+            env.insert("HOME", profilePath());
             startGame(game, env, "--close-after");
             QVERIFY(game.waitForFinished(30000));
             QCOMPARE(game.exitStatus(), QProcess::NormalExit);
             QCOMPARE(game.exitCode(), 0);
         }
-        LocalStore::setDatabasePath(m_profile->path() + "/data/TallowRise/tallow-rise/stores.sqlite");
+        LocalStore::setDatabasePath(profilePath() + "/data/TallowRise/tallow-rise/stores.sqlite");
         ProfileDataManager::resetForTests();
         TermsetDataManager::resetForTests();
         QCOMPARE(ProfileDataManager::instance().currentProfile().settings().applicationLaunchCount(), 2);
@@ -490,8 +484,8 @@ private:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_DATA_HOME", m_profile->path() + "/data");
-        env.insert("XDG_CONFIG_HOME", m_profile->path() + "/config");
+        env.insert("XDG_DATA_HOME", profilePath() + "/data");
+        env.insert("XDG_CONFIG_HOME", profilePath() + "/config");
         return env;
     }
     // Starts the game binary, which ends itself by `ending` ("--quit-after"
@@ -502,8 +496,6 @@ private:
         game.setProcessChannelMode(QProcess::MergedChannels);
         game.start(QCoreApplication::applicationDirPath() + "/../tallow-rise", {ending, QStringLiteral("2500")});
     }
-
-    std::unique_ptr<TemporaryProfile> m_profile;
 };
 
 QTEST_MAIN(TestShell)
