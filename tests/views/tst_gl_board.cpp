@@ -1,8 +1,8 @@
 #include "controller/ProfileDataManager.h"
-#include "events/GridCellEvent.h"
 #include "platform/AppSettings.h"
 #include "platform/scene/BoardGLSurface.h"
 #include "support/TestSupport.h"
+#include "views/BoardEventLog.h"
 #include "views/BoardPaintCounter.h"
 #include "views/BoardTestArt.h"
 #include "views/BoardTestModel.h"
@@ -34,16 +34,10 @@ private slots:
         ZaviruDorIroz3O board;
         board.setBoardHeight(0.6);
         board.resize(960, 640);
-        int inits = 0;
-        board.addEventListener(IGridDisplay::INIT_COMPLETE, [&](Event &) { ++inits; });
-        QStringList clicks;
-        board.addEventListener(IGridDisplay::CELL_CLICKED, [&](Event &e) {
-            const QPoint c = static_cast<GridCellEvent &>(e).cell();
-            clicks << QStringLiteral("%1,%2").arg(c.x()).arg(c.y());
-        });
+        BoardEventLog events(board);
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
-        QTRY_COMPARE(inits, 1);
+        QTRY_COMPARE(events.inits, 1);
 
         auto model = BoardTestModel::full(3, {QStringLiteral("look"), QStringLiteral("up"), QStringLiteral("give")});
         model->pushLetter(QString(QChar(0x00D7)) + QLatin1Char('2'), 2, 0);
@@ -85,7 +79,7 @@ private slots:
         QTest::mousePress(&board, Qt::LeftButton, {}, board.getCoinstackAt(4, 2)->position());
         QTest::mouseMove(&board, board.getCoinstackAt(5, 3)->position());
         QTest::mouseRelease(&board, Qt::LeftButton, {}, board.getCoinstackAt(5, 3)->position());
-        QCOMPARE(clicks, (QStringList{"6,2", "4,2", "5,3"}));
+        QCOMPARE(events.clicks, (QStringList{"6,2", "4,2", "5,3"}));
         board.setData(nullptr);
     }
 };
