@@ -246,9 +246,7 @@ private Q_SLOTS:
         routeSearch({901});
         routeSets(20);
         StartedApp started(true);
-        QuizletSearchView *search = searchFor(started);
-        saveTheFirstSet(search);
-        QTest::keyClick(started.app.get(), Qt::Key_Back);
+        leaveASave(started);
         started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::OptionsViewName));
         const QString options = started.activeClass();
         QVERIFY(options != QLatin1String("MainListsView"));
@@ -264,9 +262,7 @@ private Q_SLOTS:
         routeSearch({901});
         routeSets(20);
         StartedApp started(true);
-        QuizletSearchView *search = searchFor(started);
-        saveTheFirstSet(search);
-        QTest::keyClick(started.app.get(), Qt::Key_Back);
+        leaveASave(started);
         StartedApp::settle();
         QCOMPARE(started.activeClass(), QStringLiteral("MainListsView"));
         auto *home = started.app->findChild<TermSetListView *>(QStringLiteral("termSetList"));
@@ -582,6 +578,12 @@ private:
     {
         clickTermSetTick(search->lstWordLists(), 0);
         QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
+    }
+    // Starts saving the first set found and goes back at once, to the home screen.
+    static void leaveASave(StartedApp &started)
+    {
+        saveTheFirstSet(searchFor(started));
+        QTest::keyClick(started.app.get(), Qt::Key_Back);
     }
     // Pictures of the screen at the window's two sizes, when asked for.
     static void grabStates(StartedApp &started, QWidget *, const QString &state)
