@@ -5,6 +5,7 @@
 // and its burst plays. Each runs on the GPU surface and on the raster one
 // ("board/surface" setting). Run under Xvfb on xcb (QT_QPA_PLATFORM=xcb); the
 // X server's own work and the compositor's are left out.
+#include "BenchMain.h"
 #include "controller/GameController.h"
 #include "controller/ProfileDataManager.h"
 #include "model/PlayerProfile.h"
@@ -13,13 +14,10 @@
 #include "platform/Clock.h"
 #include "platform/scene/BoardGLSurface.h"
 #include "support/GameDriver.h"
-#include "support/RowTaps.h"
 #include "support/TestSupport.h"
 #include "views/BoardPaintCounter.h"
 #include "views/GameView.h"
-#include "views/MainListsView.h"
 #include "views/board/ParticlesLayerSprite.h"
-#include "views/components/ButtonNavBar.h"
 #include "views/components/itemrenderers/TermSetListView.h"
 
 #include <benchmark/benchmark.h>
@@ -59,12 +57,7 @@ struct RealTimeRound : GameDriver
 
     bool start()
     {
-        auto *home = screen<MainListsView>();
-        if (!home)
-            return false;
-        tickTermSets(home->termSetList(), 2);
-        QTest::mouseClick(home->navBar()->btnPlay(), Qt::LeftButton);
-        if (!reachPlayPhase())
+        if (!playFirstSets(2) || !reachPlayPhase())
             return false;
         realTime = std::make_unique<ClockDriver>(Clock::ui());
         realTime->start();
@@ -162,8 +155,5 @@ BENCHMARK(BM_MovingBoardFrame)->Arg(Gpu)->Arg(Raster)->ArgName("raster")->Iterat
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

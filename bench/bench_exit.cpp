@@ -4,6 +4,8 @@
 // first-screen line right before it quits, to the end of the process. It takes in the
 // game's saving of its stores at the quit; the start-up is left out, and so is
 // the reading of the line (the same for both).
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -72,9 +74,5 @@ BENCHMARK(BM_FirstStartExitBesideBareWindow)->UseManualTime()->Unit(benchmark::k
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // (heads-up display, hint box and board, with a found term fading and its
 // particles) painted into a picture, and the switch from the round's intro
 // to its play phase.
+#include "BenchMain.h"
 #include "support/GameDriver.h"
 #include "support/TestSupport.h"
 
@@ -11,9 +12,6 @@
 #include "model/DevedaHexGridStack.h"
 #include "model/PlacedWord.h"
 #include "views/GameView.h"
-#include "support/RowTaps.h"
-#include "views/MainListsView.h"
-#include "views/components/ButtonNavBar.h"
 #include "views/board/ParticlesLayerSprite.h"
 #include "views/board/ZaviruDorIroz3O.h"
 #include "views/transitions/FadeEffect.h"
@@ -23,7 +21,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QStandardPaths>
-#include <QPushButton>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -35,12 +32,7 @@ struct Round : GameDriver
     // From the home screen to the banner of a new round.
     bool startRound()
     {
-        auto *home = screen<MainListsView>();
-        if (!home)
-            return false;
-        tickTermSets(home->termSetList(), 2);
-        QTest::mouseClick(home->navBar()->btnPlay(), Qt::LeftButton);
-        return runUntil([this] { return modelClass() == u"GameIntroPresentationModel"; }, 20000, 20);
+        return playFirstSets(2) && runUntil([this] { return modelClass() == u"GameIntroPresentationModel"; }, 20000, 20);
     }
 };
 
@@ -120,8 +112,5 @@ BENCHMARK(BM_IntroToPlay)->Unit(benchmark::kMillisecond)->Iterations(20);
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 // terms; one scroll step through 500) and the home screen's 100 saved sets,
 // beside a plain QListWidget of the same texts; and the preview of a set
 // reply near the service's size cap.
+#include "BenchMain.h"
 #include "app/Vek_TQ.h"
 #include "controller/QuizletDataLoader.h"
 #include "model/Quizlet.h"
@@ -263,9 +264,5 @@ BENCHMARK(BM_PreviewNearCapReply)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 #include "controller/ProfileDataManager.h"
 #include "platform/LocalStore.h"
 
@@ -69,9 +70,5 @@ BENCHMARK(BM_LoadProfile)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -36,9 +36,7 @@ constexpr int kDepth = 13;
 void installArt(bool flatCoins)
 {
     if (flatCoins) {
-        BoardTestArt::install();
-        ZaviruDorIroz3O::setSharedBackgroundMaterial(BitmapTextureCache::instance().getTextureMaterialByKey(
-            QStringLiteral("backgrounds.test"), false, false));
+        BoardTestArt::installWithBackground();
         return;
     }
     auto &cache = BitmapTextureCache::instance();

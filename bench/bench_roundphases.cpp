@@ -4,6 +4,7 @@
 // change, the filled and shown stage-complete overlay). Each iteration plays
 // a fresh round through the board first; only the change is timed. The
 // budget is one frame at 60 Hz, 16 ms.
+#include "BenchMain.h"
 #include "controller/GameController.h"
 #include "controller/ProfileDataManager.h"
 #include "events/PopViewEvent.h"
@@ -84,8 +85,5 @@ BENCHMARK(BM_PlayToFadeIn)->UseManualTime()->Iterations(15)->Unit(benchmark::kMi
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

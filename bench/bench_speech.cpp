@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 #include "controller/DeviceLanguage.h"
 #include "controller/TtsSpeaker.h"
 
@@ -45,9 +46,5 @@ BENCHMARK(BM_LaterSpokenCue)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -10,6 +10,8 @@
 // like the game's. The time the splash stays on for its minimum display time
 // is set aside; what the X server and the compositor do after the flush is
 // left out.
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -174,8 +176,5 @@ BENCHMARK(BM_GameColdStartWithSavedProfile)->UseManualTime()->Unit(benchmark::kM
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 #include "controller/ProfileDataManager.h"
 #include "controller/QuizletDataLoader.h"
 #include "platform/LocalStore.h"
@@ -77,9 +78,5 @@ BENCHMARK(BM_ParseSetReply)->Arg(500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -13,6 +13,7 @@
 #include "model/TermEntry.h"
 #include "model/TimedPlusLivesMode.h"
 #include "services/SoundManager.h"
+#include "support/FreshProfileTest.h"
 #include "support/PlayedGame.h"
 #include "support/RecordingGridDisplay.h"
 #include "support/RowTaps.h"
@@ -56,18 +57,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-class TestGameFlow : public QObject
+class TestGameFlow : public FreshProfileTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        m_profile = std::make_unique<TemporaryProfile>();
-        Clock::ui().purge();
-    }
-    void cleanup() { m_profile.reset(); }
-
     void trainRoundsArePlayedByMouseToTheReviewAndOn()
     {
         PlayedGame game;
@@ -654,9 +648,6 @@ private Q_SLOTS:
         QVERIFY(!screen || !screen->isVisible());
         QVERIFY(!game.board()->isVisible() || game.board()->parentWidget() != screen.data());
     }
-
-private:
-    std::unique_ptr<TemporaryProfile> m_profile;
 };
 
 QTEST_MAIN(TestGameFlow)

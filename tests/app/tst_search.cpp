@@ -130,8 +130,7 @@ private Q_SLOTS:
         routeSets(20);
         StartedApp started(true);
         QuizletSearchView *search = searchFor(started);
-        clickTermSetTick(search->lstWordLists(), 0);
-        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
+        saveTheFirstSet(search);
         QVERIFY(settleUntil([&] { return started.activeClass() == QLatin1String("MainListsView"); }));
         const auto saved = TermsetDataManager::getInstance().cachedTermSets().getEntry(901);
         QVERIFY(saved);
@@ -148,8 +147,7 @@ private Q_SLOTS:
         QVERIFY(!search->lstWordLists()->sets()->setAt(0)->checked());
         QCOMPARE(search->currentState(), QStringLiteral("Choosing"));
         QVERIFY(!search->navBar()->btnSave()->isEnabled());
-        clickTermSetTick(search->lstWordLists(), 0);
-        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
+        saveTheFirstSet(search);
         QVERIFY(settleUntil([&] { return started.activeClass() == QLatin1String("MainListsView"); }));
         QCOMPARE(TermsetDataManager::getInstance().cachedTermSets().getEntry(901), saved);
         QCOMPARE(saved->entries().values().first()->score(), 1);
@@ -232,8 +230,7 @@ private Q_SLOTS:
         m_server->route("/2.0/sets", [](const TestHttpServer::Request &) { return TestHttpServer::Response::text("x", 500); });
         StartedApp started(true);
         QuizletSearchView *search = searchFor(started);
-        clickTermSetTick(search->lstWordLists(), 0);
-        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
+        saveTheFirstSet(search);
         grabStates(started, search, QStringLiteral("Saving"));
         QTRY_COMPARE(search->currentState(), QStringLiteral("LoadFailed"));
         QCOMPARE(search->grpFailedTitle()->text(), QStringLiteral("Load Failed"));
@@ -249,10 +246,7 @@ private Q_SLOTS:
         routeSearch({901});
         routeSets(20);
         StartedApp started(true);
-        QuizletSearchView *search = searchFor(started);
-        clickTermSetTick(search->lstWordLists(), 0);
-        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
-        QTest::keyClick(started.app.get(), Qt::Key_Back);
+        leaveASave(started);
         started.send(ChangeViewEvent(ChangeViewEvent::CHANGE_VIEW, Constants::OptionsViewName));
         const QString options = started.activeClass();
         QVERIFY(options != QLatin1String("MainListsView"));
@@ -268,10 +262,7 @@ private Q_SLOTS:
         routeSearch({901});
         routeSets(20);
         StartedApp started(true);
-        QuizletSearchView *search = searchFor(started);
-        clickTermSetTick(search->lstWordLists(), 0);
-        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
-        QTest::keyClick(started.app.get(), Qt::Key_Back);
+        leaveASave(started);
         StartedApp::settle();
         QCOMPARE(started.activeClass(), QStringLiteral("MainListsView"));
         auto *home = started.app->findChild<TermSetListView *>(QStringLiteral("termSetList"));
@@ -364,8 +355,7 @@ private Q_SLOTS:
         QTest::mouseClick(search->btnSearch(), Qt::LeftButton);
         QTRY_COMPARE(search->currentState(), QStringLiteral("Choosing"));
         QVERIFY(!search->navBar()->btnSave()->isEnabled());
-        clickTermSetTick(search->lstWordLists(), 0);
-        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
+        saveTheFirstSet(search);
         QVERIFY(settleUntil([&] { return started.activeClass() == QLatin1String("MainListsView"); }));
         const auto &saved = TermsetDataManager::getInstance().cachedTermSets();
         QVERIFY(saved.ContainsKey(902));
@@ -582,6 +572,18 @@ private:
         if (!QTest::qWaitFor([&] { return search->currentState() == QLatin1String("Choosing"); }))
             qWarning("the search did not answer");
         return search;
+    }
+    // Ticks the first set found and presses save.
+    static void saveTheFirstSet(QuizletSearchView *search)
+    {
+        clickTermSetTick(search->lstWordLists(), 0);
+        QTest::mouseClick(search->navBar()->btnSave(), Qt::LeftButton);
+    }
+    // Starts saving the first set found and goes back at once, to the home screen.
+    static void leaveASave(StartedApp &started)
+    {
+        saveTheFirstSet(searchFor(started));
+        QTest::keyClick(started.app.get(), Qt::Key_Back);
     }
     // Pictures of the screen at the window's two sizes, when asked for.
     static void grabStates(StartedApp &started, QWidget *, const QString &state)

@@ -13,6 +13,7 @@
 #include "platform/DeviceProfile.h"
 #include "platform/LocalStore.h"
 #include "platform/ViewNavigator.h"
+#include "support/FreshProfileTest.h"
 #include "support/OpenedLinks.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
@@ -38,18 +39,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestShell : public QObject
+class TestShell : public FreshProfileTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        m_profile = std::make_unique<TemporaryProfile>();
-        Clock::ui().purge();
-    }
-    void cleanup() { m_profile.reset(); }
-
     void firstStartShowsTheTutorialThenHome()
     {
         StartedApp started;
@@ -424,14 +418,9 @@ private Q_SLOTS:
     void binaryStartsOffscreenAndQuitsCleanly()
     {
         QProcess game;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_DATA_HOME", m_profile->path() + "/data");
-        env.insert("XDG_CONFIG_HOME", m_profile->path() + "/config");
+        QProcessEnvironment env = gameEnvironment();
         env.insert("QT_LOGGING_RULES", "tallow.app.info=true");
-        game.setProcessEnvironment(env);
-        game.setProcessChannelMode(QProcess::MergedChannels);
-        game.start(QCoreApplication::applicationDirPath() + "/../tallow-rise", {"--quit-after", "2500"});
+        startGame(game, env, "--quit-after");
         QVERIFY(game.waitForFinished(30000));
         const QString out = QString::fromUtf8(game.readAll());
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
@@ -453,18 +442,13 @@ private Q_SLOTS:
         QFETCH(QString, rules);
         QFETCH(bool, debugLines);
         QProcess game;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_DATA_HOME", m_profile->path() + "/data");
-        env.insert("XDG_CONFIG_HOME", m_profile->path() + "/config");
+        QProcessEnvironment env = gameEnvironment();
         env.insert("QT_MESSAGE_PATTERN", "%{type} %{category}: %{message}");
         env.remove("QT_LOGGING_CONF");
         env.remove("QT_LOGGING_RULES");
         if (!rules.isEmpty())
             env.insert("QT_LOGGING_RULES", rules);
-        game.setProcessEnvironment(env);
-        game.setProcessChannelMode(QProcess::MergedChannels);
-        game.start(QCoreApplication::applicationDirPath() + "/../tallow-rise", {"--quit-after", "2500"});
+        startGame(game, env, "--quit-after");
         QVERIFY(game.waitForFinished(30000));
         const QStringList lines = QString::fromUtf8(game.readAll()).split(QLatin1Char('\n'));
         QCOMPARE(!lines.filter(QRegularExpression("^debug tallow\\.")).isEmpty(), debugLines);
@@ -478,19 +462,14 @@ private Q_SLOTS:
         // writes that count (the default sets are installed at the first start only).
         for (int run = 1; run <= 2; ++run) {
             QProcess game;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert("QT_QPA_PLATFORM", "offscreen");
-            env.insert("HOME", m_profile->path());
-            env.insert("XDG_DATA_HOME", m_profile->path() + "/data");
-            env.insert("XDG_CONFIG_HOME", m_profile->path() + "/config");
-            game.setProcessEnvironment(env);
-            game.setProcessChannelMode(QProcess::MergedChannels);
-            game.start(QCoreApplication::applicationDirPath() + "/../tallow-rise", {"--close-after", "2500"});
+            QProcessEnvironment env = gameEnvironment();
+            env.insert("HOME", profilePath());
+            startGame(game, env, "--close-after");
             QVERIFY(game.waitForFinished(30000));
             QCOMPARE(game.exitStatus(), QProcess::NormalExit);
             QCOMPARE(game.exitCode(), 0);
         }
-        LocalStore::setDatabasePath(m_profile->path() + "/data/TallowRise/tallow-rise/stores.sqlite");
+        LocalStore::setDatabasePath(profilePath() + "/data/TallowRise/tallow-rise/stores.sqlite");
         ProfileDataManager::resetForTests();
         TermsetDataManager::resetForTests();
         QCOMPARE(ProfileDataManager::instance().currentProfile().settings().applicationLaunchCount(), 2);
@@ -499,7 +478,24 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<TemporaryProfile> m_profile;
+    // The game binary's environment: no screen, and the test's profile in
+    // place of the player's data and settings.
+    QProcessEnvironment gameEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_DATA_HOME", profilePath() + "/data");
+        env.insert("XDG_CONFIG_HOME", profilePath() + "/config");
+        return env;
+    }
+    // Starts the game binary, which ends itself by `ending` ("--quit-after"
+    // or "--close-after") 2.5 s in; its output and errors come as one.
+    static void startGame(QProcess &game, const QProcessEnvironment &env, const QString &ending)
+    {
+        game.setProcessEnvironment(env);
+        game.setProcessChannelMode(QProcess::MergedChannels);
+        game.start(QCoreApplication::applicationDirPath() + "/../tallow-rise", {ending, QStringLiteral("2500")});
+    }
 };
 
 QTEST_MAIN(TestShell)

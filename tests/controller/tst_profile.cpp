@@ -55,39 +55,36 @@ void foldLogIntoDatabase(const QString &path)
     QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
 }
 
-// The bytes of a store file as this program writes it, holding one profile.
-QByteArray storeFileBytes()
+// The bytes of an SQLite file made by these statements.
+QByteArray databaseBytes(const QStringList &statements)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("stores.sqlite"));
+    const QString path = dir.filePath(QStringLiteral("fixture.sqlite"));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
         db.setDatabaseName(path);
         db.open();
-        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE records (store TEXT NOT NULL, key TEXT NOT NULL, "
-                                          "body BLOB NOT NULL, PRIMARY KEY (store, key))"));
-        QSqlQuery(db).exec(QStringLiteral("INSERT INTO records VALUES ('VekProfile', 'profile_default', x'00')"));
+        for (const QString &statement : statements)
+            QSqlQuery(db).exec(statement);
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
     return readFile(path);
 }
 
+// The bytes of a store file as this program writes it, holding one profile.
+QByteArray storeFileBytes()
+{
+    return databaseBytes({QStringLiteral("CREATE TABLE records (store TEXT NOT NULL, key TEXT NOT NULL, "
+                                         "body BLOB NOT NULL, PRIMARY KEY (store, key))"),
+                          QStringLiteral("INSERT INTO records VALUES ('VekProfile', 'profile_default', x'00')")});
+}
+
 // A database of someone else's, with a table of the stores' name but of another layout.
 QByteArray foreignDatabaseBytes()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("other.sqlite"));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
-        db.setDatabaseName(path);
-        db.open();
-        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE records (id INTEGER PRIMARY KEY, note TEXT)"));
-        QSqlQuery(db).exec(QStringLiteral("INSERT INTO records (note) VALUES ('not ours')"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
-    return readFile(path);
+    return databaseBytes({QStringLiteral("CREATE TABLE records (id INTEGER PRIMARY KEY, note TEXT)"),
+                          QStringLiteral("INSERT INTO records (note) VALUES ('not ours')")});
 }
 
 PlayerProfile &restart()

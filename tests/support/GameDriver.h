@@ -6,9 +6,13 @@
 #include "model/DevedaHexGridStack.h"
 #include "model/PlacedWord.h"
 #include "model/Settings.h"
+#include "platform/skins/SkinnedButton.h"
+#include "support/RowTaps.h"
 #include "support/StartedApp.h"
 #include "views/board/CoinStack.h"
+#include "views/MainListsView.h"
 #include "views/board/ZaviruDorIroz3O.h"
+#include "views/components/ButtonNavBar.h"
 
 #include <QTest>
 #include <functional>
@@ -67,6 +71,17 @@ struct GameDriver
             frames(everyMs, std::min<qint64>(everyMs, 20));
         }
         return condition();
+    }
+
+    // On the home screen: ticks its first `count` sets and presses play.
+    bool playFirstSets(int count)
+    {
+        auto *home = screen<MainListsView>();
+        if (!home)
+            return false;
+        tickTermSets(home->termSetList(), count);
+        QTest::mouseClick(home->navBar()->btnPlay(), Qt::LeftButton);
+        return true;
     }
 
     bool reachPlayPhase()

@@ -4,7 +4,9 @@
 #include "utils/DeviceMetricsHelper.h"
 #include "views/board/BitmapTextureCache.h"
 #include "views/board/Coin.h"
+#include "views/board/CoinStack.h"
 #include "views/board/CoinPool.h"
+#include "views/board/ZaviruDorIroz3O.h"
 
 #include <QPainter>
 
@@ -74,6 +76,30 @@ inline void install()
     QImage background(128, 128, QImage::Format_ARGB32_Premultiplied);
     background.fill(kBackground);
     cache.addTexture(QStringLiteral("backgrounds.test"), background);
+}
+
+// The pictures, and the plain background behind every board.
+inline void installWithBackground()
+{
+    install();
+    ZaviruDorIroz3O::setSharedBackgroundMaterial(
+        BitmapTextureCache::instance().getTextureMaterialByKey(QStringLiteral("backgrounds.test"), false, false));
+}
+
+// The stacks whose coin, left of the stack's centre in this picture of the
+// board, is not near the colour the art gives it (lucky at 2,0, plain
+// elsewhere); empty where every one is.
+inline QStringList stacksOffColour(const ZaviruDorIroz3O &board, const QImage &picture)
+{
+    QStringList off;
+    const qreal dpr = picture.devicePixelRatio();
+    for (const auto &s : board.coinstacks()) {
+        const QColor c = picture.pixelColor(QPointF(s->stackX() - 60, s->stackY()).toPoint() * dpr);
+        const QColor body = s->coords() == QPoint(2, 0) ? kLucky : kBody;
+        if (qAbs(c.red() - body.red()) + qAbs(c.green() - body.green()) + qAbs(c.blue() - body.blue()) >= 60)
+            off << s->toString() + " " + c.name();
+    }
+    return off;
 }
 
 } // namespace BoardTestArt

@@ -41,9 +41,7 @@ private slots:
     void initTestCase()
     {
         BoardTestArt::useDevice();
-        BoardTestArt::install();
-        ZaviruDorIroz3O::setSharedBackgroundMaterial(
-            BitmapTextureCache::instance().getTextureMaterialByKey(QStringLiteral("backgrounds.test"), false, false));
+        BoardTestArt::installWithBackground();
         m_board = std::make_unique<ZaviruDorIroz3O>();
         m_board->setFrameTimerEnabled(false);
         m_board->setBoardHeight(0.6);

@@ -42,9 +42,7 @@ private slots:
     void initTestCase()
     {
         BoardTestArt::useDevice();
-        BoardTestArt::install();
-        ZaviruDorIroz3O::setSharedBackgroundMaterial(
-            BitmapTextureCache::instance().getTextureMaterialByKey(QStringLiteral("backgrounds.test"), false, false));
+        BoardTestArt::installWithBackground();
         m_board = std::make_unique<ZaviruDorIroz3O>();
         m_board->setBoardHeight(0.6);
         m_board->resize(960, 640);

@@ -1,8 +1,8 @@
 #include "controller/ProfileDataManager.h"
-#include "events/GridCellEvent.h"
 #include "platform/AppSettings.h"
 #include "platform/scene/BoardGLSurface.h"
 #include "support/TestSupport.h"
+#include "views/BoardEventLog.h"
 #include "views/BoardPaintCounter.h"
 #include "views/BoardTestArt.h"
 #include "views/BoardTestModel.h"
@@ -24,9 +24,7 @@ private slots:
     {
         AppSettings::setOverride(QStringLiteral("board/surface"), QStringLiteral("gpu"));
         BoardTestArt::useDevice();
-        BoardTestArt::install();
-        ZaviruDorIroz3O::setSharedBackgroundMaterial(
-            BitmapTextureCache::instance().getTextureMaterialByKey(QStringLiteral("backgrounds.test"), false, false));
+        BoardTestArt::installWithBackground();
     }
     void cleanupTestCase() { ProfileDataManager::resetForTests(); }
 
@@ -36,16 +34,10 @@ private slots:
         ZaviruDorIroz3O board;
         board.setBoardHeight(0.6);
         board.resize(960, 640);
-        int inits = 0;
-        board.addEventListener(IGridDisplay::INIT_COMPLETE, [&](Event &) { ++inits; });
-        QStringList clicks;
-        board.addEventListener(IGridDisplay::CELL_CLICKED, [&](Event &e) {
-            const QPoint c = static_cast<GridCellEvent &>(e).cell();
-            clicks << QStringLiteral("%1,%2").arg(c.x()).arg(c.y());
-        });
+        BoardEventLog events(board);
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
-        QTRY_COMPARE(inits, 1);
+        QTRY_COMPARE(events.inits, 1);
 
         auto model = BoardTestModel::full(3, {QStringLiteral("look"), QStringLiteral("up"), QStringLiteral("give")});
         model->pushLetter(QString(QChar(0x00D7)) + QLatin1Char('2'), 2, 0);
@@ -60,13 +52,8 @@ private slots:
         keepPicture(picture, QStringLiteral("gl-board-960x640.png"));
         // The raster surface draws the very same frame.
         QCOMPARE(board.renderFrame(0).convertToFormat(picture.format()), picture);
-        const qreal dpr = picture.devicePixelRatio();
-        for (const auto &s : board.coinstacks()) {
-            const QColor c = picture.pixelColor(QPointF(s->stackX() - 60, s->stackY()).toPoint() * dpr);
-            const QColor body = s->coords() == QPoint(2, 0) ? BoardTestArt::kLucky : BoardTestArt::kBody;
-            QVERIFY2(qAbs(c.red() - body.red()) + qAbs(c.green() - body.green()) + qAbs(c.blue() - body.blue()) < 60,
-                     qPrintable(s->toString() + " " + c.name()));
-        }
+        const QStringList offColour = BoardTestArt::stacksOffColour(board, picture);
+        QVERIFY2(offColour.isEmpty(), qPrintable(offColour.join(QStringLiteral(", "))));
 
         // A found term's burst shows over the coins, on the same surface.
         board.addJucierFeedbackOnLastWordLetter(QPoint(6, 2));
@@ -92,7 +79,7 @@ private slots:
         QTest::mousePress(&board, Qt::LeftButton, {}, board.getCoinstackAt(4, 2)->position());
         QTest::mouseMove(&board, board.getCoinstackAt(5, 3)->position());
         QTest::mouseRelease(&board, Qt::LeftButton, {}, board.getCoinstackAt(5, 3)->position());
-        QCOMPARE(clicks, (QStringList{"6,2", "4,2", "5,3"}));
+        QCOMPARE(events.clicks, (QStringList{"6,2", "4,2", "5,3"}));
         board.setData(nullptr);
     }
 };

@@ -1,7 +1,7 @@
 #include "controller/ProfileDataManager.h"
-#include "events/GridCellEvent.h"
 #include "platform/scene/BoardGLSurface.h"
 #include "support/TestSupport.h"
+#include "views/BoardEventLog.h"
 #include "views/BoardPaintCounter.h"
 #include "views/BoardTestArt.h"
 #include "views/BoardTestModel.h"
@@ -21,9 +21,7 @@ private slots:
     void initTestCase()
     {
         BoardTestArt::useDevice();
-        BoardTestArt::install();
-        ZaviruDorIroz3O::setSharedBackgroundMaterial(
-            BitmapTextureCache::instance().getTextureMaterialByKey(QStringLiteral("backgrounds.test"), false, false));
+        BoardTestArt::installWithBackground();
     }
     void cleanupTestCase() { ProfileDataManager::resetForTests(); }
 
@@ -37,17 +35,11 @@ private slots:
         ZaviruDorIroz3O board;
         board.setBoardHeight(0.6);
         board.resize(960, 640);
-        int inits = 0;
-        board.addEventListener(IGridDisplay::INIT_COMPLETE, [&](Event &) { ++inits; });
-        QStringList clicks;
-        board.addEventListener(IGridDisplay::CELL_CLICKED, [&](Event &e) {
-            const QPoint c = static_cast<GridCellEvent &>(e).cell();
-            clicks << QStringLiteral("%1,%2").arg(c.x()).arg(c.y());
-        });
+        BoardEventLog events(board);
         BoardPaintCounter frames(&board);
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
-        QTRY_COMPARE(inits, 1);
+        QTRY_COMPARE(events.inits, 1);
         QVERIFY(!board.findChild<BoardGLSurface *>());
 
         auto model = BoardTestModel::full(3, {QStringLiteral("look"), QStringLiteral("up"), QStringLiteral("give")});
@@ -62,13 +54,8 @@ private slots:
         // What the window shows is the board's own frame, as on the GPU surface.
         const QImage picture = board.grab().toImage();
         keepPicture(picture, QStringLiteral("raster-board-960x640.png"));
-        const qreal dpr = picture.devicePixelRatio();
-        for (const auto &s : board.coinstacks()) {
-            const QColor c = picture.pixelColor(QPointF(s->stackX() - 60, s->stackY()).toPoint() * dpr);
-            const QColor body = s->coords() == QPoint(2, 0) ? BoardTestArt::kLucky : BoardTestArt::kBody;
-            QVERIFY2(qAbs(c.red() - body.red()) + qAbs(c.green() - body.green()) + qAbs(c.blue() - body.blue()) < 60,
-                     qPrintable(s->toString() + " " + c.name()));
-        }
+        const QStringList offColour = BoardTestArt::stacksOffColour(board, picture);
+        QVERIFY2(offColour.isEmpty(), qPrintable(offColour.join(QStringLiteral(", "))));
 
         // Still, it draws nothing; a burst draws until it has played out.
         frames.paints = 0;
@@ -81,7 +68,7 @@ private slots:
         QTest::mousePress(&board, Qt::LeftButton, {}, board.getCoinstackAt(4, 2)->position());
         QTest::mouseMove(&board, board.getCoinstackAt(5, 3)->position());
         QTest::mouseRelease(&board, Qt::LeftButton, {}, board.getCoinstackAt(5, 3)->position());
-        QCOMPARE(clicks, (QStringList{"4,2", "5,3"}));
+        QCOMPARE(events.clicks, (QStringList{"4,2", "5,3"}));
         board.setData(nullptr);
     }
 };

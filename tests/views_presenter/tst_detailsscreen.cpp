@@ -13,6 +13,7 @@
 #include "platform/UiScale.h"
 #include "platform/skins/SkinnedButton.h"
 #include "services/SoundManager.h"
+#include "support/FreshProfileTest.h"
 #include "support/StartedApp.h"
 #include "support/TestSupport.h"
 #include "views/TermSetDetailsView.h"
@@ -106,18 +107,11 @@ Ratings ratingsOf(const TermSet &set)
 
 } // namespace
 
-class TestDetailsScreen : public QObject
+class TestDetailsScreen : public FreshProfileTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        m_profile = std::make_unique<TemporaryProfile>();
-        Clock::ui().purge();
-    }
-    void cleanup() { m_profile.reset(); }
-
     // Each press gives every term one below the lowest rating, all green
     // after red, and the counts at the top follow the rows.
     void resetLowersEveryRating_data()
@@ -323,9 +317,6 @@ private Q_SLOTS:
         keepPicture(started.app->grab().toImage(),
                     QStringLiteral("details-enlarged-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
     }
-
-private:
-    std::unique_ptr<TemporaryProfile> m_profile;
 };
 
 QTEST_MAIN(TestDetailsScreen)

@@ -5,6 +5,7 @@
 #include "model/TermEntry.h"
 #include "platform/QueuedImageCache.h"
 #include "platform/UiScale.h"
+#include "support/FreshProfileTest.h"
 #include "support/PlayedGame.h"
 #include "support/RecordingGridDisplay.h"
 #include "support/TestHttpServer.h"
@@ -46,18 +47,11 @@ struct PicturedGame : PlayedGame
 
 } // namespace
 
-class TestHintBox : public QObject
+class TestHintBox : public FreshProfileTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        m_profile = std::make_unique<TemporaryProfile>();
-        Clock::ui().purge();
-    }
-    void cleanup() { m_profile.reset(); }
-
     // The term's picture shows beside the texts, which keep their indent
     // (scaled with the window) also when the picture cannot be loaded.
     void theTermsPictureShowsBesideTheTexts_data()
@@ -153,9 +147,6 @@ private Q_SLOTS:
         QCOMPARE(screen->lblHintText()->text(), game.controller().currentWord()->word()->definition());
         QVERIFY(spoken.isEmpty());
     }
-
-private:
-    std::unique_ptr<TemporaryProfile> m_profile;
 };
 
 QTEST_MAIN(TestHintBox)
