@@ -73,6 +73,8 @@ void TermPictureView::setLoader(QueuedImageCache *loader)
         if (address == m_source)
             setImage({});
     });
+    // An address given before the loader came is fetched now.
+    fetchSource();
 }
 
 void TermPictureView::setSource(const QString &address)
@@ -80,9 +82,14 @@ void TermPictureView::setSource(const QString &address)
     if (address == m_source)
         return;
     m_source = address;
-    setImage(m_loader && !address.isEmpty() ? m_loader->getCacheEntry(address) : QImage());
-    if (m_image.isNull() && m_loader && !address.isEmpty())
-        m_loader->loadImage(address);
+    fetchSource();
+}
+
+void TermPictureView::fetchSource()
+{
+    setImage(m_loader && !m_source.isEmpty() ? m_loader->getCacheEntry(m_source) : QImage());
+    if (m_image.isNull() && m_loader && !m_source.isEmpty())
+        m_loader->loadImage(m_source);
 }
 
 void TermPictureView::setOpacity(qreal opacity)

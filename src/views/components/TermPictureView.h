@@ -47,6 +47,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Shows the source's picture from the loader's cache, else asks for it.
+    void fetchSource();
+
     QImage m_image;
     QPointer<QueuedImageCache> m_loader;
     QString m_source;

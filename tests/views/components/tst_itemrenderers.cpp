@@ -135,6 +135,18 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_loader->getCacheEntry(m_picture).isNull());
     }
 
+    // A picture view told its address before it has a loader shows the
+    // picture once the loader comes.
+    void aPictureAskedForBeforeItsLoaderShowsWhenTheLoaderComes()
+    {
+        TermPictureView view;
+        view.setSource(m_picture);
+        QVERIFY(view.image().isNull());
+        view.setLoader(m_loader.get());
+        QTRY_VERIFY(!view.image().isNull());
+        QCOMPARE(view.image(), m_loader->getCacheEntry(m_picture));
+    }
+
     void entryRowsShowTheSetsTermsPicturesAndRatings()
     {
         auto set = makeSet({0, 3, 1}, m_picture);
