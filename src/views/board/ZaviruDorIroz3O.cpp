@@ -399,6 +399,9 @@ void ZaviruDorIroz3O::setFrameTimerEnabled(bool enabled)
 // Something on the board changed: it shows at the next frame.
 void ZaviruDorIroz3O::requestFrame()
 {
+    // Each stack that changes asks; a frame already asked for is on its way.
+    if (m_frameWanted && m_frameTimer.isActive())
+        return;
     m_frameWanted = true;
     scheduleFrames();
 }

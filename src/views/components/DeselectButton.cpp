@@ -65,7 +65,7 @@ void DeselectButton::paintEvent(QPaintEvent *)
     for (const BitmapFilter &filter : std::as_const(m_filters)) {
         if (!filter.inner)
             continue;
-        const QImage shape = SvgArtCache::instance().pixmap(ART, device).toImage();
-        painter.drawImage(art, filter.innerShadow(shape, UiScale::instance().factor() * ratio));
+        painter.drawPixmap(art, filter.innerShadowOf(ART, device, UiScale::instance().factor() * ratio),
+                           QRectF(QPointF(0, 0), device));
     }
 }

@@ -1,10 +1,13 @@
 #include "views/skins/BitmapFilter.h"
 
+#include "platform/SvgArtCache.h"
+
 #include <QGraphicsBlurEffect>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QtMath>
 
 QColor BitmapFilter::shadowColor() const
@@ -60,4 +63,24 @@ QImage BitmapFilter::innerShadow(const QImage &shape, qreal scale) const
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     painter.drawImage(0, 0, shape);
     return shadow;
+}
+
+QPixmap BitmapFilter::innerShadowOf(const QString &art, QSize deviceSize, qreal scale) const
+{
+    const QString key = QStringLiteral("tallow.innershadow/%1/%2x%3/%4/%5/%6/%7/%8/%9")
+                            .arg(art)
+                            .arg(deviceSize.width())
+                            .arg(deviceSize.height())
+                            .arg(scale)
+                            .arg(color.rgba())
+                            .arg(alpha)
+                            .arg(blurX)
+                            .arg(distance)
+                            .arg(angle);
+    QPixmap drawn;
+    if (QPixmapCache::find(key, &drawn))
+        return drawn;
+    drawn = QPixmap::fromImage(innerShadow(SvgArtCache::instance().pixmap(art, deviceSize).toImage(), scale));
+    QPixmapCache::insert(key, drawn);
+    return drawn;
 }

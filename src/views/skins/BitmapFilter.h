@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
 #include <QPointF>
 
 class QGraphicsDropShadowEffect;
@@ -37,4 +38,7 @@ struct BitmapFilter
     // with `scale` device pixels to an authored one: the shadow alone, clipped
     // to the shape, to be drawn over it.
     QImage innerShadow(const QImage &shape, qreal scale) const;
+    // The inner shadow of a piece of vector art drawn at `deviceSize`, kept in
+    // the pixmap cache: blurring it is far too slow for every paint.
+    QPixmap innerShadowOf(const QString &art, QSize deviceSize, qreal scale) const;
 };

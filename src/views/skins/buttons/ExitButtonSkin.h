@@ -13,8 +13,4 @@ public:
     ExitButtonSkin() : EmbeddedPictureSkin(QStringLiteral("quickstart_exit"), {SIDE, SIDE}, true) {}
 
     void paint(QPainter &painter, const SkinnedButton &host, QSizeF size) const override;
-
-private:
-    // The picture's inner shadow at device size, drawn once per size.
-    QPixmap innerShadow(QSize deviceSize, qreal scale) const;
 };
