@@ -71,7 +71,9 @@ void StoreWriter::writeQueued()
 {
     {
         QMutexLocker lock(&m_queueLock);
-        if (m_queued.isEmpty())
+        // A batch whose write failed waits in m_pending: a wait or the last
+        // write tries it again even when nothing new came.
+        if (m_queued.isEmpty() && m_pending.isEmpty())
             return;
         m_pending.append(std::move(m_queued));
         m_queued.clear();
@@ -110,6 +112,8 @@ void StoreWriter::finish()
         m_worker.get(),
         [this] {
             writeQueued();
+            if (!m_pending.isEmpty())
+                qCWarning(lcStore) << "the last" << m_pending.size() << "saves could not be written and are lost";
             closeConnection();
         },
         Qt::BlockingQueuedConnection);
